@@ -1,0 +1,165 @@
+#include "app/common/AppOptions.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstring>
+
+#ifndef SEVEN_ASSETS_DIR
+#define SEVEN_ASSETS_DIR "assets"
+#endif
+
+namespace app {
+namespace {
+
+template <class T>
+bool ParseNumber(const std::string& text, T& out) {
+  const char* begin = text.data();
+  const char* end = begin + text.size();
+  auto [ptr, ec] = std::from_chars(begin, end, out);
+  return ec == std::errc() && ptr == end;
+}
+
+}  // namespace
+
+std::optional<PrefOverride> ParsePrefOverride(const std::string& text, std::string& error) {
+  const size_t eq = text.find('=');
+  const size_t colon = eq == std::string::npos ? std::string::npos : text.find(':', eq);
+  if (eq == std::string::npos || eq == 0 || colon == std::string::npos) {
+    error = "--set-pref expects KEY=int:VALUE, KEY=float:VALUE or KEY=string:VALUE, got \"" + text + "\"";
+    return std::nullopt;
+  }
+  PrefOverride pref;
+  pref.key = text.substr(0, eq);
+  const std::string type = text.substr(eq + 1, colon - eq - 1);
+  pref.text = text.substr(colon + 1);
+  if (type == "int") {
+    pref.type = PrefOverride::Type::Int;
+    if (!ParseNumber(pref.text, pref.intValue)) {
+      error = "--set-pref " + pref.key + ": \"" + pref.text + "\" is not a whole number";
+      return std::nullopt;
+    }
+  } else if (type == "float") {
+    pref.type = PrefOverride::Type::Float;
+    if (!ParseNumber(pref.text, pref.floatValue) || !std::isfinite(pref.floatValue)) {
+      error = "--set-pref " + pref.key + ": \"" + pref.text + "\" is not a number";
+      return std::nullopt;
+    }
+  } else if (type == "string") {
+    pref.type = PrefOverride::Type::String;
+  } else {
+    error = "--set-pref " + pref.key + ": unknown type \"" + type + "\" (use int, float or string)";
+    return std::nullopt;
+  }
+  return pref;
+}
+
+std::string AppUsage(const char* program) {
+  return std::string("Usage: ") + program + R"( [options]
+  --data-dir DIR        player data folder (default: $XDG_DATA_HOME/seven-isles)
+  --no-save             keep progress in memory only
+  --assets DIR          content folder (default: the source tree's assets/)
+  --remote-config FILE  remote configuration file (default: assets/config/remote_config.json)
+  --island N            start on saved island number N (0 is the first island)
+  --lang CODE           language of the texts (default: en)
+  --frames N            run N frames, then stop
+  --dt SECONDS          length of one simulated frame (default: 1/60)
+  --print-every N       simulator: print progress every N frames (default: 60)
+  --sail-on [N]         simulator: sail on to the next island (N times, default 1)
+  --dump-prefs          print the whole preferences store as JSON at the end
+  --set-pref KEY=TYPE:VALUE   set a preference before start (TYPE: int, float, string)
+  --screenshot FILE     desktop: write a PNG of the last frame (use with --frames)
+  --dev-menu            desktop: enable the developer menu (F1 or a three-finger touch)
+  --help                this text
+)";
+}
+
+std::optional<AppOptions> ParseAppOptions(int argc, char** argv, std::string& error, bool& wantsHelp) {
+  AppOptions options;
+  options.assetsDir = SEVEN_ASSETS_DIR;
+  wantsHelp = false;
+  auto needValue = [&](int& i, const char* name) -> const char* {
+    if (i + 1 >= argc) {
+      error = std::string(name) + " needs a value";
+      return nullptr;
+    }
+    return argv[++i];
+  };
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    const char* value = nullptr;
+    if (arg == "--help" || arg == "-h") {
+      wantsHelp = true;
+    } else if (arg == "--data-dir") {
+      if (!(value = needValue(i, "--data-dir"))) return std::nullopt;
+      options.dataDir = value;
+    } else if (arg == "--no-save") {
+      options.inMemory = true;
+    } else if (arg == "--assets") {
+      if (!(value = needValue(i, "--assets"))) return std::nullopt;
+      options.assetsDir = value;
+    } else if (arg == "--remote-config") {
+      if (!(value = needValue(i, "--remote-config"))) return std::nullopt;
+      options.remoteConfig = value;
+    } else if (arg == "--island") {
+      if (!(value = needValue(i, "--island"))) return std::nullopt;
+      int n = 0;
+      if (!ParseNumber(std::string(value), n) || n < 0) {
+        error = "--island expects a whole number from 0, got \"" + std::string(value) + "\"";
+        return std::nullopt;
+      }
+      options.island = n;
+    } else if (arg == "--lang") {
+      if (!(value = needValue(i, "--lang"))) return std::nullopt;
+      options.language = value;
+    } else if (arg == "--frames") {
+      if (!(value = needValue(i, "--frames"))) return std::nullopt;
+      if (!ParseNumber(std::string(value), options.frames) || options.frames < 0) {
+        error = "--frames expects a whole number from 0, got \"" + std::string(value) + "\"";
+        return std::nullopt;
+      }
+    } else if (arg == "--dt") {
+      if (!(value = needValue(i, "--dt"))) return std::nullopt;
+      if (!ParseNumber(std::string(value), options.frameSeconds) || !(options.frameSeconds > 0.0f) ||
+          options.frameSeconds > 1.0f) {
+        error = "--dt expects seconds above 0 and at most 1, got \"" + std::string(value) + "\"";
+        return std::nullopt;
+      }
+    } else if (arg == "--print-every") {
+      if (!(value = needValue(i, "--print-every"))) return std::nullopt;
+      if (!ParseNumber(std::string(value), options.printEvery) || options.printEvery < 1) {
+        error = "--print-every expects a whole number from 1";
+        return std::nullopt;
+      }
+    } else if (arg == "--sail-on") {
+      options.sailOn = true;
+      options.sailThrough = 1;
+      if (i + 1 < argc && argv[i + 1][0] != '-') {
+        int n = 0;
+        if (!ParseNumber(std::string(argv[i + 1]), n) || n < 1) {
+          error = "--sail-on expects a whole number from 1, got \"" + std::string(argv[i + 1]) + "\"";
+          return std::nullopt;
+        }
+        options.sailThrough = n;
+        ++i;
+      }
+    } else if (arg == "--dump-prefs") {
+      options.dumpPrefs = true;
+    } else if (arg == "--set-pref") {
+      if (!(value = needValue(i, "--set-pref"))) return std::nullopt;
+      auto pref = ParsePrefOverride(value, error);
+      if (!pref) return std::nullopt;
+      options.prefs.push_back(*pref);
+    } else if (arg == "--screenshot") {
+      if (!(value = needValue(i, "--screenshot"))) return std::nullopt;
+      options.screenshot = value;
+    } else if (arg == "--dev-menu") {
+      options.developerMenu = true;
+    } else {
+      error = "unknown option \"" + arg + "\" (see --help)";
+      return std::nullopt;
+    }
+  }
+  return options;
+}
+
+}  // namespace app

@@ -1,0 +1,48 @@
+#pragma once
+// Command-line options shared by the desktop game and the headless simulator.
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+/// A preference value to set before the game starts (--set-pref KEY=int:3).
+struct PrefOverride {
+  std::string key;
+  enum class Type { Int, Float, String } type;
+  std::string text;  // the value as written
+  int intValue = 0;
+  float floatValue = 0;
+};
+
+struct AppOptions {
+  std::filesystem::path assetsDir;
+  std::optional<std::filesystem::path> dataDir;  // none: the player's data folder
+  bool inMemory = false;                         // --no-save: keep the store in memory
+  std::optional<std::filesystem::path> remoteConfig;
+  std::optional<int> island;  // start on this saved island number
+  std::string language = "en";
+  int frames = -1;  // -1: run until closed (desktop) or the default count (sim)
+  float frameSeconds = 1.0f / 60.0f;
+  int printEvery = 60;
+  bool dumpPrefs = false;
+  bool sailOn = false;  // sim: sail on to the next island when the run starts
+  int sailThrough = 0;  // sim: sail on this many times in a row
+  std::optional<std::filesystem::path> screenshot;
+  bool developerMenu = false;
+  std::vector<PrefOverride> prefs;
+};
+
+/// Parses the arguments; on a bad argument returns nullopt and fills `error` with a message that
+/// says what was wrong and how to write it. `usage` receives the help text for --help.
+std::optional<AppOptions> ParseAppOptions(int argc, char** argv, std::string& error, bool& wantsHelp);
+
+/// Help text listing every option.
+std::string AppUsage(const char* program);
+
+/// Parses "KEY=int:3", "KEY=float:0.5" or "KEY=string:text"; nullopt with `error` on bad input.
+std::optional<PrefOverride> ParsePrefOverride(const std::string& text, std::string& error);
+
+}  // namespace app

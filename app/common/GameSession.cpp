@@ -1,0 +1,44 @@
+#include "app/common/GameSession.h"
+
+#include "engine/core/Log.h"
+#include "engine/platform/DataFolder.h"
+#include "engine/prefs/Preferences.h"
+#include "game/RegisterComponents.h"
+
+namespace app {
+namespace {
+
+engine::RuntimeConfig MakeConfig(const AppOptions& options) {
+  engine::RuntimeConfig config;
+  config.assetsDir = options.assetsDir;
+  if (!options.inMemory) config.dataDir = engine::ResolveDataFolder(options.dataDir);
+  config.deviceClock = std::make_unique<engine::SystemClock>();
+  return config;
+}
+
+}  // namespace
+
+GameSession::GameSession(const AppOptions& options)
+    : options_(options), runtime_(std::make_unique<engine::Runtime>(MakeConfig(options))) {}
+
+GameSession::~GameSession() = default;
+
+bool GameSession::Start() {
+  game::RegisterComponents();
+  engine::Preferences& prefs = runtime_->Prefs();
+  for (const PrefOverride& pref : options_.prefs) {
+    switch (pref.type) {
+      case PrefOverride::Type::Int: prefs.SetInt(pref.key, pref.intValue); break;
+      case PrefOverride::Type::Float: prefs.SetFloat(pref.key, pref.floatValue); break;
+      case PrefOverride::Type::String: prefs.SetString(pref.key, pref.text); break;
+    }
+  }
+  // The application always starts in scene 0; the game carries on from there.
+  if (!runtime_->LoadSceneNow(0)) {
+    engine::Log::Error("The first scene could not be loaded; is the assets folder right? (--assets)");
+    return false;
+  }
+  return true;
+}
+
+}  // namespace app

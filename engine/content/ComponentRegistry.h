@@ -1,0 +1,42 @@
+#pragma once
+// The component types that content files may name. Types are static facts of the program, so
+// there is one registry per process; registering the same type again is harmless.
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <unordered_map>
+
+#include "engine/scene/Component.h"
+
+namespace engine {
+
+struct ComponentType {
+  std::string name;
+  std::type_index type;
+  unsigned updateMask;
+  std::unique_ptr<Component> (*create)();
+};
+
+class ComponentRegistry {
+ public:
+  static ComponentRegistry& Global();
+
+  /// Makes T creatable from content files under `name`.
+  template <class T>
+  void Register(std::string_view name) {
+    Add(ComponentType{std::string(name), typeid(T), UpdateMaskOf<T>(),
+                      []() -> std::unique_ptr<Component> { return std::make_unique<T>(); }});
+  }
+  const ComponentType* Find(std::string_view name) const;
+  const ComponentType* Find(std::type_index type) const;
+
+ private:
+  void Add(ComponentType type);
+
+  std::unordered_map<std::string, std::unique_ptr<ComponentType>> byName_;
+  std::unordered_map<std::type_index, ComponentType*> byType_;
+};
+
+}  // namespace engine

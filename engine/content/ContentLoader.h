@@ -1,0 +1,95 @@
+#pragma once
+// Builds scenes and templates from the JSON files under assets/ and caches tables.
+//
+// Scene list: assets/scenes/scenes.json, {"scenes": ["tutorial_island.json", ...]}; the index in
+// the list is the scene number. An object in a scene or template file:
+//   {"id": 1201, "name": "SpawnPoint", "active": true, "layer": 0, "tag": "",
+//    "position": [x,y,z], "rotation": [x,y,z] (Euler degrees), "scale": [x,y,z],
+//    "template": "enemies/warship",          // optional: start from a copy of this template
+//    "components": [{"type": "TypeEnemies", "enabled": true, "respawnMinutes": 5, ...}],
+//    "children": [ ...objects... ]}
+// With "template", listed components of a type the copy already has override its fields; others
+// are added. Object ids in scene files are stable (offline timers are keyed by them); ids inside
+// templates only link objects of that template and become fresh runtime ids in each copy.
+// Every problem is reported with its file and field and never stops the load.
+
+#include <map>
+#include <optional>
+
+#include <nlohmann/json_fwd.hpp>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/content/JsonFields.h"
+#include "engine/content/Template.h"
+
+namespace engine {
+
+class GameObject;
+class Runtime;
+class Scene;
+class Transform;
+
+class ContentLoader {
+ public:
+  explicit ContentLoader(Runtime& runtime);
+  ~ContentLoader();
+
+  /// Number of scenes in the scene list.
+  int SceneCount();
+  bool HasScene(int number);
+  /// Builds scene `number` into `scene` (the caller holds a construction scope).
+  bool BuildScene(int number, Scene& scene);
+  /// The template with this name (assets/templates/<name>.json), loaded once; nullptr (reported)
+  /// when missing or broken.
+  std::shared_ptr<const Template> LoadTemplate(std::string_view name);
+  /// Builds the objects of a scene-shaped JSON text ({"objects": [...]}) under `parent`; returns
+  /// the first root built. For tests and tools.
+  GameObject* BuildFromText(std::string_view text, std::string_view label, Scene& scene,
+                            Transform* parent = nullptr);
+
+  /// A table record read from assets/tables/<name>.json once and shared afterwards.
+  template <HasFields T>
+  std::shared_ptr<T> LoadTable(std::string_view name) {
+    auto key = std::make_pair(std::string(name), std::type_index(typeid(T)));
+    if (auto it = tables_.find(key); it != tables_.end()) return std::static_pointer_cast<T>(it->second);
+    auto table = std::make_shared<T>();
+    ReadTableFile(name, [&table](FieldVisitor& v) { table->Fields(v); });
+    tables_[key] = table;
+    return table;
+  }
+
+  /// Every content problem reported so far, "file: path: message".
+  const std::vector<std::string>& Reports() const { return reports_; }
+  void ClearReports() { reports_.clear(); }
+
+ private:
+  class JsonTemplate;
+  struct BuildContext;
+  struct PendingRef;
+
+  void Report(const std::string& line);
+  std::optional<nlohmann::json> ReadJsonFile(const std::string& relativePath);
+  GameObject* BuildObjects(BuildContext& ctx, const nlohmann::json& root, Transform* parent);
+  GameObject* BuildObject(BuildContext& ctx, const nlohmann::json& node, Transform* parent,
+                          const std::string& path);
+  void BuildComponent(BuildContext& ctx, GameObject& object, const nlohmann::json& node,
+                      const std::string& where);
+  void ResolveReferences(BuildContext& ctx);
+  void ReadTableFile(std::string_view name, const std::function<void(FieldVisitor&)>& fields);
+  void LoadSceneList();
+
+  Runtime& runtime_;
+  std::vector<std::string> sceneFiles_;
+  bool sceneListLoaded_ = false;
+  std::unordered_map<std::string, std::shared_ptr<const Template>> templates_;
+  std::vector<std::string> loadingTemplates_;  // to refuse templates that include themselves
+  std::map<std::pair<std::string, std::type_index>, std::shared_ptr<void>> tables_;
+  std::vector<std::string> reports_;
+};
+
+}  // namespace engine
