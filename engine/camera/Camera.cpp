@@ -26,11 +26,14 @@ float SaneFov(float degrees) {
 
 Camera* Camera::Main() {
   Runtime* runtime = Runtime::CurrentOrNull();
-  if (!runtime) return nullptr;
+  return runtime ? MainIn(runtime->GetScene()) : nullptr;
+}
+
+Camera* Camera::MainIn(Scene& scene) {
   // Reused between calls: the game asks for the main camera every frame.
   static std::vector<Camera*> cameras;
   cameras.clear();
-  runtime->GetScene().FindObjectsOfType(cameras);
+  scene.FindObjectsOfType(cameras);
   Camera* first = nullptr;
   for (Camera* camera : cameras) {
     if (!camera->IsActiveAndEnabled()) continue;

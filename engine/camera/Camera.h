@@ -30,6 +30,8 @@ class Camera : public Component {
   /// The enabled camera tagged "MainCamera" (first created), else the first enabled camera, of
   /// the current runtime's scene; nullptr when there is none (or no runtime).
   static Camera* Main();
+  /// As Main() for a given scene.
+  static Camera* MainIn(Scene& scene);
 
   // --- lens ---
   /// Vertical field of view in degrees, kept within (0, 179].

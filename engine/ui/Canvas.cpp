@@ -31,7 +31,8 @@ float Canvas::ComputeScaleFactor(Vector2 screenSize) const {
     if (ref.x <= 0.0f || ref.y <= 0.0f || screenSize.x <= 0.0f || screenSize.y <= 0.0f) return 1.0f;
     // Blending in log space treats halving and doubling alike, so a 0.5 match on a screen twice
     // as wide but just as tall scales by sqrt(2), not by 1.5.
-    const float match = Mathf::Clamp01(std::isfinite(matchWidthOrHeight) ? matchWidthOrHeight : 0.0f);
+    const float match =
+        Mathf::Clamp01(std::isfinite(matchWidthOrHeight) ? matchWidthOrHeight : 0.0f);
     const float logWidth = std::log2(screenSize.x / ref.x);
     const float logHeight = std::log2(screenSize.y / ref.y);
     factor = std::exp2(Mathf::LerpUnclamped(logWidth, logHeight, match));

@@ -28,6 +28,7 @@ class Canvas : public Component {
   int sortingOrder = 0;
   /// A nested canvas with this set is sorted by its own `sortingOrder` (root canvases always are).
   bool overrideSorting = false;
+  /// How canvas units become pixels (root canvases only).
   CanvasScaleMode scaleMode = CanvasScaleMode::ScaleWithScreenSize;
   /// The screen size the layout was designed for (portrait phone by default).
   Vector2 referenceResolution{1080.0f, 1920.0f};
@@ -47,6 +48,8 @@ class Canvas : public Component {
   /// True when this canvas is sorted on its own: a root canvas or a nested one that overrides.
   bool IsSortingRoot() const { return overrideSorting || IsRootCanvas(); }
 
+  /// Fields: sortingOrder, overrideSorting, scaleMode, referenceResolution, matchWidthOrHeight,
+  /// scaleFactor.
   void Fields(FieldVisitor& v) override;
 };
 

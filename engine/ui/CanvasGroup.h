@@ -15,6 +15,7 @@ class CanvasGroup : public Component {
   /// False lets the pointer pass through everything below.
   bool blocksRaycasts = true;
 
+  /// Fields: alpha, interactable, blocksRaycasts.
   void Fields(FieldVisitor& v) override;
 };
 

@@ -23,6 +23,7 @@ enum class FillMethod {
 
 class Image : public Graphic {
  public:
+  /// How fillAmount cuts the image (None: it does not).
   FillMethod fillMethod = FillMethod::None;
   /// Part shown, 0..1 (values outside are read as the nearest end).
   float fillAmount = 1.0f;
@@ -35,6 +36,7 @@ class Image : public Graphic {
 
   /// Name of the sprite: "name" in the default atlas or "atlas/name"; empty draws a rectangle.
   const std::string& SpriteName() const { return spriteName_; }
+  /// Changes the sprite by name; it is looked up again on the next GetSprite.
   void SetSprite(std::string_view name);
   /// The sprite record, looked up once per name; nullptr when unnamed or missing (logged once).
   const Sprite* GetSprite() const;
@@ -46,6 +48,8 @@ class Image : public Graphic {
   /// `rect` shrunk to the sprite's aspect and centred when preserveAspect is on.
   Rect DrawRect(Rect rect) const;
 
+  /// Fields: color, raycastTarget, sprite (name), fillMethod, fillAmount, fillOrigin,
+  /// fillClockwise, preserveAspect.
   void Fields(FieldVisitor& v) override;
 
  private:

@@ -10,7 +10,9 @@ namespace engine {
 
 namespace {
 
-Vector2 ScreenSizeOf(const Component& c) { return c.runtime().Service<UiSystem>().ScreenSize(); }
+Vector2 ScreenSizeOf(const Component& c) {
+  return c.runtime().Service<UiSystem>().ScreenSize();
+}
 
 }  // namespace
 

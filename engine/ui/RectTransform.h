@@ -40,6 +40,7 @@ class RectTransform : public Component {
   /// Makes the rect fill its parent with the given margins (left-bottom, right-top) in units.
   void Stretch(Vector2 marginMin = {}, Vector2 marginMax = {});
 
+  /// Fields: anchorMin, anchorMax, pivot, sizeDelta, anchoredPosition.
   void Fields(FieldVisitor& v) override;
 };
 

@@ -47,7 +47,8 @@ UiSpace ChildSpace(const UiSpace& parent, const Transform& child) {
   // Scaling about the pivot: screen = parent(pivot + k * (q - pivot)).
   const Vector2 k{child.LocalScale().x, child.LocalScale().y};
   space.scale = Vector2::Scale(parent.scale, k);
-  space.offset = parent.offset + Vector2::Scale(parent.scale, pivotPoint - Vector2::Scale(k, pivotPoint));
+  space.offset =
+      parent.offset + Vector2::Scale(parent.scale, pivotPoint - Vector2::Scale(k, pivotPoint));
   return space;
 }
 

@@ -1,0 +1,40 @@
+#pragma once
+// What the developer menu shows and does, apart from drawing it: the six balances and grants.
+// Balances go through the scene's Wallet when there is one (so counters and missions hear of
+// the grant); without one they are read from and written to the preferences store directly,
+// under the same keys the wallet uses.
+
+#include <array>
+#include <string_view>
+
+#include "engine/scene/Runtime.h"
+#include "game/core/Currency.h"
+
+namespace desktop {
+
+class DevMenuModel {
+ public:
+  /// The currencies the menu lists, in wallet order.
+  static constexpr std::array<game::Currency, 6> kCurrencies = {
+      game::Currency::Gold, game::Currency::Barrel,  game::Currency::BlackMark,
+      game::Currency::Key,  game::Currency::Crystal, game::Currency::Rum};
+  /// Reason the wallet reports for grants from this menu.
+  static constexpr std::string_view kGrantReason = "dev_menu";
+
+  explicit DevMenuModel(engine::Runtime& runtime) : runtime_(runtime) {}
+
+  /// The currency's display name ("BlackMark" ...), which is also its store key.
+  static std::string_view Name(game::Currency currency);
+  /// The balance now.
+  int Balance(game::Currency currency) const;
+  /// Adds `amount` (> 0; others are ignored), limited so the balance cannot overflow; returns
+  /// what was really added.
+  int Grant(game::Currency currency, int amount);
+  /// True when a Wallet is in the scene and grants go through it.
+  bool UsesWallet() const;
+
+ private:
+  engine::Runtime& runtime_;
+};
+
+}  // namespace desktop

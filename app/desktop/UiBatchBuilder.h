@@ -1,0 +1,98 @@
+#pragma once
+// Builds the vertices of one frame's interface: the draw list's images (sprites drawn as
+// coloured shapes with their glyph, fills), labels (glyph quads from the font atlas) and the
+// joystick, back to front, clipped to their masks on the CPU. Everything shares the font atlas
+// texture, so the whole interface is one draw call; the fragment shader tells the shapes apart
+// by `kind` and cuts them with distance functions.
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "app/desktop/FontAtlas.h"
+#include "app/desktop/TextLayout.h"
+#include "engine/math/Color.h"
+#include "engine/math/Rect.h"
+#include "engine/ui/DrawItem.h"
+#include "engine/ui/SpriteAtlas.h"
+
+namespace engine {
+class Image;
+class Joystick;
+class Text;
+}  // namespace engine
+
+namespace desktop {
+
+/// How the fragment shader cuts a quad.
+enum class UiShape : int {
+  Rect = 0,
+  RoundedRect = 1,
+  Ellipse = 2,
+  Diamond = 3,
+  Triangle = 4,  ///< pointing up
+  Glyph = 5,     ///< coverage from the font atlas
+  Ring = 6,      ///< an ellipse outline `radius` pixels thick
+};
+
+/// One corner of an interface quad. `local` is the corner's offset from the shape's centre and
+/// `half` the shape's half size, both in pixels (a clipped quad keeps its shape's values).
+struct UiVertex {
+  float x, y;
+  float u, v;
+  float r, g, b, a;
+  float localX, localY;
+  float halfX, halfY;
+  float kind;
+  float radius;      ///< corner radius (RoundedRect) or thickness (Ring), pixels
+  float fill;        ///< radial fill 0..1 (1: whole shape)
+  float fillStart;   ///< radians, direction the radial fill starts from
+  float fillDir;     ///< 1 clockwise, -1 counter-clockwise
+};
+
+/// A pie cut of a shape (Image::Radial360).
+struct RadialFill {
+  float amount = 1.0f;
+  int origin = 0;  ///< 0 bottom, 1 right, 2 top, 3 left
+  bool clockwise = true;
+};
+
+class UiBatchBuilder {
+ public:
+  explicit UiBatchBuilder(const FontAtlas& font) : font_(font), layout_(font) {}
+
+  /// Starts a new frame (keeps the buffers' capacity).
+  void Clear();
+  /// Adds every item, in order.
+  void AddDrawList(std::span<const engine::DrawItem> items);
+  /// Adds one shape; nothing when fully clipped away or transparent.
+  void AddShape(engine::Rect rect, engine::Color color, UiShape shape, const engine::Rect* clip = nullptr,
+                const RadialFill* radial = nullptr, float radius = 0.0f);
+  /// Adds a run list laid out in `box`, clipped to `clip` when given.
+  void AddText(std::span<const engine::TextRun> runs, const TextBox& box, const engine::Rect* clip = nullptr);
+  /// Adds the base and knob of a held joystick; nothing while it is not held by a pointer.
+  void AddJoystick(const engine::Joystick& stick);
+
+  const std::vector<UiVertex>& Vertices() const { return vertices_; }
+  /// Six indices (two triangles) per quad.
+  const std::vector<uint32_t>& Indices() const { return indices_; }
+
+  /// The shape a sprite outline is drawn with.
+  static UiShape ShapeOf(engine::SpriteShape shape);
+
+ private:
+  void AddImage(const engine::Image& image, const engine::DrawItem& item);
+  void AddLabel(const engine::Text& text, const engine::DrawItem& item);
+  void AddQuad(engine::Rect rect, engine::Rect shapeRect, engine::Vector2 uvMin, engine::Vector2 uvMax,
+               engine::Color color, UiShape shape, const engine::Rect* clip, const RadialFill* radial,
+               float radius);
+
+  const FontAtlas& font_;
+  TextLayout layout_;
+  std::vector<UiVertex> vertices_;
+  std::vector<uint32_t> indices_;
+  std::vector<GlyphQuad> glyphs_;
+  std::vector<engine::TextRun> glyphRun_;
+};
+
+}  // namespace desktop

@@ -1,0 +1,141 @@
+// Ray, segment and sphere queries of the physics world.
+#include <algorithm>
+#include <cmath>
+
+#include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsWorld.h"
+
+namespace engine {
+namespace {
+
+bool Finite(const Vector3& v) {
+  return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
+
+float Axis(const Vector3& v, int i) {
+  return i == 0 ? v.x : (i == 1 ? v.y : v.z);
+}
+
+// Bounds of the ray's reach; an endless ray reaches infinity only where it heads.
+void RayBox(const Vector3& origin, const Vector3& direction, float maxDistance, float lo[3],
+            float hi[3]) {
+  for (int i = 0; i < 3; ++i) {
+    const float o = Axis(origin, i);
+    const float d = Axis(direction, i);
+    float end = o;
+    if (d != 0.0f)
+      end = std::isinf(maxDistance) ? (d > 0.0f ? maxDistance : -maxDistance) : o + d * maxDistance;
+    lo[i] = std::min(o, end);
+    hi[i] = std::max(o, end);
+  }
+}
+
+}  // namespace
+
+void PhysicsWorld::PrepareQuery() {
+  if (autoSync_) SyncTransforms();
+}
+
+bool PhysicsWorld::Accepts(const BroadphaseProxy& proxy, int layerMask, bool includeTriggers,
+                           const Collider* ignore) const {
+  if (!((static_cast<uint32_t>(layerMask) >> proxy.layer) & 1u)) return false;
+  if (proxy.trigger && !includeTriggers) return false;
+  return slots_[proxy.slot].collider != ignore;
+}
+
+void PhysicsWorld::CollectRayHits(const Vector3& origin, const Vector3& direction,
+                                  float maxDistance, int layerMask, bool includeTriggers,
+                                  const Collider* ignore, bool closestOnly) {
+  candidates_.clear();
+  PrepareQuery();
+  float lo[3];
+  float hi[3];
+  RayBox(origin, direction, maxDistance, lo, hi);
+  float limit = maxDistance;
+  broadphase_.ForEachInBox(lo, hi, [&](const BroadphaseProxy& proxy) {
+    if (!Accepts(proxy, layerMask, includeTriggers, ignore)) return;
+    float distance = 0.0f;
+    Vector3 normal;
+    if (!RaycastShape(shapes_[proxy.slot], origin, direction, limit, distance, normal)) return;
+    const Slot& slot = slots_[proxy.slot];
+    Candidate c{slot.id, slot.collider,
+                RaycastHit{slot.collider, origin + direction * distance, normal, distance}};
+    if (!closestOnly) {
+      candidates_.push_back(c);
+      return;
+    }
+    if (candidates_.empty()) {
+      candidates_.push_back(c);
+    } else {
+      const Candidate& best = candidates_.front();
+      if (distance < best.hit.distance || (distance == best.hit.distance && c.id < best.id))
+        candidates_.front() = c;
+    }
+    limit = candidates_.front().hit.distance;
+  });
+  if (!closestOnly) {
+    std::sort(candidates_.begin(), candidates_.end(), [](const Candidate& a, const Candidate& b) {
+      return a.hit.distance != b.hit.distance ? a.hit.distance < b.hit.distance : a.id < b.id;
+    });
+  }
+}
+
+bool PhysicsWorld::Raycast(const Vector3& origin, const Vector3& direction, float maxDistance,
+                           RaycastHit& hit, int layerMask, bool includeTriggers,
+                           const Collider* ignore) {
+  const float length = direction.Magnitude();
+  if (!Finite(origin) || !std::isfinite(length) || length <= 0.0f || !(maxDistance >= 0.0f))
+    return false;
+  CollectRayHits(origin, direction / length, maxDistance, layerMask, includeTriggers, ignore, true);
+  if (candidates_.empty()) return false;
+  hit = candidates_.front().hit;
+  return true;
+}
+
+int PhysicsWorld::RaycastAll(const Vector3& origin, const Vector3& direction, float maxDistance,
+                             std::vector<RaycastHit>& hits, int layerMask, bool includeTriggers,
+                             const Collider* ignore) {
+  hits.clear();
+  const float length = direction.Magnitude();
+  if (!Finite(origin) || !std::isfinite(length) || length <= 0.0f || !(maxDistance >= 0.0f))
+    return 0;
+  CollectRayHits(origin, direction / length, maxDistance, layerMask, includeTriggers, ignore,
+                 false);
+  for (const Candidate& c : candidates_) hits.push_back(c.hit);
+  return static_cast<int>(hits.size());
+}
+
+bool PhysicsWorld::Linecast(const Vector3& from, const Vector3& to, RaycastHit& hit, int layerMask,
+                            bool includeTriggers, const Collider* ignore) {
+  const Vector3 d = to - from;
+  return Raycast(from, d, d.Magnitude(), hit, layerMask, includeTriggers, ignore);
+}
+
+int PhysicsWorld::LinecastAll(const Vector3& from, const Vector3& to, std::vector<RaycastHit>& hits,
+                              int layerMask, bool includeTriggers, const Collider* ignore) {
+  const Vector3 d = to - from;
+  return RaycastAll(from, d, d.Magnitude(), hits, layerMask, includeTriggers, ignore);
+}
+
+int PhysicsWorld::OverlapSphere(const Vector3& center, float radius, std::vector<Collider*>& out,
+                                int layerMask, bool includeTriggers, const Collider* ignore) {
+  out.clear();
+  if (!Finite(center) || !std::isfinite(radius) || radius < 0.0f) return 0;
+  PrepareQuery();
+  candidates_.clear();
+  const float reach = radius + kTouchSlop;
+  const float lo[3] = {center.x - reach, center.y - reach, center.z - reach};
+  const float hi[3] = {center.x + reach, center.y + reach, center.z + reach};
+  broadphase_.ForEachInBox(lo, hi, [&](const BroadphaseProxy& proxy) {
+    if (!Accepts(proxy, layerMask, includeTriggers, ignore)) return;
+    if (!ShapeOverlapsSphere(shapes_[proxy.slot], center, radius)) return;
+    const Slot& slot = slots_[proxy.slot];
+    candidates_.push_back(Candidate{slot.id, slot.collider, {}});
+  });
+  std::sort(candidates_.begin(), candidates_.end(),
+            [](const Candidate& a, const Candidate& b) { return a.id < b.id; });
+  for (const Candidate& c : candidates_) out.push_back(c.collider);
+  return static_cast<int>(out.size());
+}
+
+}  // namespace engine

@@ -1,0 +1,54 @@
+#pragma once
+// SEAM: the values analytics needs from subsystems that are not all built yet. Each function
+// reads the stored keys of its subsystem directly, or answers the "no such object" value, so the
+// reports are complete today; when a subsystem arrives, its function here is the one place to
+// switch over to the live object (the ship's health and damage, the crew slots, the mission).
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "game/analytics/AnalyticsPirate.h"
+#include "game/core/BuildingType.h"
+
+namespace game {
+
+/// The crew as analytics sees it: every roster entry and what sits in each slot, in slot order.
+struct AnalyticsCrewView {
+  /// Number of pirates owned.
+  int rosterCount = 0;
+  /// One entry per crew slot; none for an empty slot.
+  std::vector<std::optional<AnalyticsPirate>> slots;
+};
+
+class AnalyticsSceneValues {
+ public:
+  AnalyticsSceneValues() = delete;
+
+  /// The ship's maximum health with crew bonuses; 0 without a ship.
+  /// SEAM: 0 until the ship's health exists (CharacterHealth.GetCharacterHp).
+  static int ShipHp();
+  /// The ship's damage with crew bonuses; 0 without a ship.
+  /// SEAM: 0 until the ship's gunnery exists (CharacterShooting.GetCharacterDamage).
+  static int ShipDamage();
+  /// Whether the scene has the building (the context reads 0 for a missing one).
+  /// SEAM: true until the buildings exist; then a scene search for the building's object.
+  static bool HasBuilding(BuildingType type);
+  /// The crew, read from the stored roster ("crew_member_list_data"); the equipped pirates sit
+  /// in five slots in profession order (the last equipped entry of a profession wins).
+  /// SEAM: the slot order comes from the crew screen's slot controllers once they exist.
+  static AnalyticsCrewView Crew();
+  /// The current island's tag: the island of the loaded scene (scene number = the tag's place
+  /// in the island table), else of the stored island number; empty past the table.
+  /// SEAM: the order table (OrderIslandConfig) once it exists.
+  static std::string IslandTag();
+  /// The island's location id: the loaded scene's number (0 before any scene).
+  static int LocationId();
+  /// The current mission's index from "current_mission" + location id.
+  static int MissionIndex();
+  /// The current mission condition's analytics identifier ("Kill_Shark_lvl2_10").
+  /// SEAM: empty until the missions exist (MissionConditionBase.GetDescription).
+  static std::string ConditionDescription();
+};
+
+}  // namespace game

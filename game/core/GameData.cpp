@@ -1,0 +1,228 @@
+#include "game/core/GameData.h"
+
+#include <array>
+
+#include "engine/audio/HapticPattern.h"
+#include "engine/audio/Haptics.h"
+#include "engine/camera/Camera.h"
+#include "engine/content/Template.h"
+#include "engine/core/Log.h"
+#include "engine/input/Input.h"
+#include "engine/prefs/Preferences.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Runtime.h"
+#include "engine/scene/Scene.h"
+#include "engine/tween/TweenManager.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Text.h"
+#include "game/core/CurrencyConfig.h"
+#include "game/core/TableLoader.h"
+#include "game/publisher/Vorlane.h"
+
+namespace game {
+
+GameData::GameData() = default;
+GameData::~GameData() = default;
+
+engine::Random& GameData::CachedRandom() {
+  static engine::Random random(RandomSeed);
+  return random;
+}
+
+void GameData::Fields(engine::FieldVisitor& v) {
+  v.Field("character", character);
+  v.Field("canvas", canvas);
+  v.Field("interactiveCanvas", interactiveCanvas);
+  v.Field("joysticCanvas", joysticCanvas);
+  v.Field("lighthouse", lighthouse);
+  v.Field("shipyard", shipyard);
+  v.Field("academy", academy);
+  v.Field("market", market);
+  v.Field("brothel", brothel);
+  v.Field("rateUs", rateUs);
+  v.Field("lostLoot", lostLoot);
+  v.Field("lootVisual", lootVisual);
+  v.Field("chest", chest);
+  v.Field("WarningText", WarningText);
+  v.Field("missionCamera", missionCamera);
+  v.Field("findMissionArrow", findMissionArrow);
+  v.Field("rewardSkipTimePanel", rewardSkipTimePanel);
+  v.Field("loadingWindow", loadingWindow);
+  v.Field("uiAtlas", uiAtlas);
+  v.Field("ShipsConfig", ShipsConfig);
+  v.Field("orderIslandConfig", orderIslandConfig);
+  v.Field("islandsConfig", islandsConfig);
+  v.Field("experienceConfig", experienceConfig);
+  v.Field("currencyConfig", currencyConfig);
+  v.Field("bankChestConfig", bankChestConfig);
+  v.Field("bankChestVisualConfig", bankChestVisualConfig);
+  v.Field("isNeedCheatMenu", isNeedCheatMenu);
+  v.Field("CheatMenu", CheatMenu);
+}
+
+// ----------------------------------------------------------------------------- lifecycle
+
+void GameData::Awake() {
+  // Deliberately no SetInstance(): GameData is always found by the scene search.
+  runtime().Service<engine::TweenManager>();
+  if (engine::GameObject* panel = rewardSkipTimePanel.Get()) panel->SetActive(false);
+  cam = engine::Camera::MainIn(scene());
+  shipAdditionalBuff = std::make_unique<ShipAdditionalBuff>();
+}
+
+void GameData::Start() {
+  if (IsNewGame()) {
+    Vorlane::trackLevelStarted(GetShipLevel());
+    SetIsNewGame(false);
+  }
+  // Seam: the dropped-loot store (DroppedLootManager, loot subsystem) loads the loot of an
+  // earlier run here once it exists.
+}
+
+void GameData::Update() {
+  UpdateFrustumPlanes();
+  UpdateInterstitialClock(runtime().Clock().DeltaTime());
+  UpdateCheatMenu();
+}
+
+void GameData::OnApplicationPause(bool paused) {
+  if (paused) OnGameExit();
+}
+
+void GameData::OnDestroy() {
+  OnGameExit();
+}
+
+void GameData::OnGameExit() {
+  SetIsFirstGame(false);
+  // Seam: the dropped-loot store saves its records here once the loot subsystem exists.
+  runtime().Prefs().Flush();
+}
+
+void GameData::UpdateFrustumPlanes() {
+  // A camera made after GameData (or a replaced one) is picked up on the next frame.
+  if (!cam) cam = engine::Camera::MainIn(scene());
+  engine::Camera* camera = cam.Get();
+  if (!camera) return;
+  const std::array<engine::Plane, 6> planes = camera->FrustumPlanes();
+  frustumPlanes.assign(planes.begin(), planes.end());
+}
+
+void GameData::UpdateCheatMenu() {
+  if (!isNeedCheatMenu) return;
+  engine::GameObject* menu = CheatMenu.Get();
+  if (menu && engine::Input::Current().TouchCount() == 3) menu->SetActive(true);
+}
+
+// ----------------------------------------------------------------------------- buffs
+
+ShipBuffsStatsHolder& GameData::ShipBuffsStats() {
+  if (!bufsStatsHolder) bufsStatsHolder = std::make_unique<ShipBuffsStatsHolder>();
+  return *bufsStatsHolder;
+}
+
+ShipAdditionalBuff& GameData::AdditionalBuff() {
+  if (!shipAdditionalBuff) shipAdditionalBuff = std::make_unique<ShipAdditionalBuff>();
+  return *shipAdditionalBuff;
+}
+
+const BuffValueGetter& GameData::buffValueGetter() {
+  if (!buffValueGetter_)
+    buffValueGetter_ = std::make_unique<BuffValueGetter>(ShipBuffsStats(), AdditionalBuff());
+  return *buffValueGetter_;
+}
+
+float GameData::EnemySpawnChanceReduce() {
+  if (!academy) return 0.0f;
+  // Seam: with the academy subsystem this is
+  //   buffValueGetter().GetBuf(BuffType::SpawnReduce, <the academy's AcademyBuffsConfig>).
+  // Until BuildingAcademy exists no scene has an academy table, so the buff is 0.
+  return 0.0f;
+}
+
+float GameData::LootIncreaseFactor() {
+  if (!academy) return 0.0f;
+  // Seam: buffValueGetter().GetBuf(BuffType::Intimidation, <the academy's table>), as above.
+  return 0.0f;
+}
+
+// ----------------------------------------------------------------------------- island values
+
+// Seam: the island multipliers come from the current row of the islands table (IslandsConfig,
+// islands subsystem). Until it exists they are neutral, so rewards and prices keep their base.
+float GameData::CoinMultiplier() const {
+  return 1.0f;
+}
+float GameData::ExchangeMultiplier() const {
+  return 1.0f;
+}
+float GameData::BrothelCapacityCoinMultiplier() const {
+  return 1.0f;
+}
+float GameData::BrothelIncomeCoinMultiplier() const {
+  return 1.0f;
+}
+float GameData::BrothelIncomePriceMuiltiplier() const {
+  return 1.0f;
+}
+
+std::string GameData::TagNameCurrentIsland() const {
+  // Seam: the island order table (OrderIslandConfig) gives the tag; until it exists the islands
+  // are played in their default order, where island number n is scene n.
+  static constexpr std::string_view kDefaultOrder[] = {
+      "tutorial_island", "bone_island", "ice_world",  "crimson_sea",
+      "eastlands",       "dark_swamp",  "elven_lands"};
+  constexpr int kCount = static_cast<int>(std::size(kDefaultOrder));
+  int island = IslandNumber();
+  if (island < 0) island = 0;
+  if (island >= kCount) island = kCount - 1;
+  return std::string(kDefaultOrder[island]);
+}
+
+int GameData::GetShipLevel() {
+  // The ship level key belongs to the ship's stat holder (ShipStatsHolder.Level); read here
+  // directly until that holder exists.
+  return engine::Runtime::Current().Prefs().GetInt(kShipLevelKey, 1);
+}
+
+const game::CurrencyConfig& GameData::CurrencyConfig() {
+  if (!currencyConfig_) currencyConfig_ = TableLoader::Load<game::CurrencyConfig>(currencyConfig);
+  return *currencyConfig_;
+}
+
+// ----------------------------------------------------------------------------- interface
+
+void GameData::ShowWarningText(std::string_view txt) {
+  if (WtObject) return;  // one warning at a time; nothing is queued
+  engine::Canvas* parent = interactiveCanvas.Get();
+  const engine::Template* tmpl = WarningText.Get();
+  if (!parent || !tmpl) {
+    engine::Log::Warning("GameData: no warning text template or canvas for: " + std::string(txt));
+    return;
+  }
+  engine::GameObject* warning = scene().Instantiate(*tmpl, &parent->transform());
+  if (!warning) return;
+  if (auto* label = warning->GetComponentInChildren<engine::Text>(true)) label->SetText(txt);
+  WtObject = warning;
+}
+
+void GameData::SwithActiveGUI(bool isActive) {
+  if (engine::Canvas* main = canvas.Get()) {
+    main->SetEnabled(isActive);
+    if (engine::Transform* first = main->transform().GetChild(0)) {
+      for (engine::Transform* child : first->Children())
+        if (auto* nested = child->gameObject().GetComponent<engine::Canvas>())
+          nested->SetEnabled(isActive);
+    }
+  }
+  if (engine::GameObject* joystick = joysticCanvas.Get()) joystick->SetActive(isActive);
+  // Seam: when the scene transition object (SceneTransition, islands subsystem) exists, its
+  // first child (the loading cover) is shown or hidden here too.
+}
+
+void GameData::TurnOnVibration(int type) {
+  if (!isHapticOn()) return;
+  runtime().Service<engine::Haptics>().Play(static_cast<engine::HapticPattern>(type));
+}
+
+}  // namespace game

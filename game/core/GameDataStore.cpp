@@ -1,0 +1,177 @@
+// GameData's progress values: every accessor reads or writes the preferences store at once.
+
+#include <charconv>
+#include <string>
+
+#include "engine/core/Log.h"
+#include "engine/prefs/Preferences.h"
+#include "engine/scene/Runtime.h"
+#include "game/core/DateTimeBinary.h"
+#include "game/core/GameData.h"
+
+namespace game {
+
+namespace {
+
+engine::Preferences& Store() {
+  return engine::Runtime::Current().Prefs();
+}
+
+bool GetFlag(std::string_view key, bool def) {
+  return Store().GetInt(key, def ? 1 : 0) == 1;
+}
+void SetFlag(std::string_view key, bool value) {
+  Store().SetInt(key, value ? 1 : 0);
+}
+
+std::string Composite(std::string_view prefix, int id) {
+  return std::string(prefix) + std::to_string(id);
+}
+
+std::string BuildingKey(BuildingType type, std::string_view suffix) {
+  return std::string(engine::EnumToName(type)) + std::string(suffix);
+}
+
+}  // namespace
+
+bool GameData::IsNewGame() {
+  return GetFlag(kIsNewGameKey, true);
+}
+void GameData::SetIsNewGame(bool value) {
+  SetFlag(kIsNewGameKey, value);
+}
+bool GameData::isFirstGame() {
+  return GetFlag(kIsFirstGameKey, true);
+}
+void GameData::SetIsFirstGame(bool value) {
+  SetFlag(kIsFirstGameKey, value);
+}
+bool GameData::isBossMission() {
+  return GetFlag(kIsBossMissionKey, true);
+}
+void GameData::SetIsBossMission(bool value) {
+  SetFlag(kIsBossMissionKey, value);
+}
+bool GameData::isNeedShowRateUs() {
+  return GetFlag(kIsNeedShowRateUsKey, true);
+}
+void GameData::SetIsNeedShowRateUs(bool value) {
+  SetFlag(kIsNeedShowRateUsKey, value);
+}
+bool GameData::isMusicOn() {
+  return GetFlag(kIsMusicOnKey, true);
+}
+void GameData::SetIsMusicOn(bool value) {
+  SetFlag(kIsMusicOnKey, value);
+}
+bool GameData::isHapticOn() {
+  return GetFlag(kIsHapticOnKey, true);
+}
+void GameData::SetIsHapticOn(bool value) {
+  SetFlag(kIsHapticOnKey, value);
+}
+bool GameData::isSoundsOn() {
+  return GetFlag(kIsSoundsOnKey, true);
+}
+void GameData::SetIsSoundsOn(bool value) {
+  SetFlag(kIsSoundsOnKey, value);
+}
+
+int GameData::BrothelIncomeLevel() {
+  return Store().GetInt(kBrothelIncomeLevelKey, 0);
+}
+void GameData::SetBrothelIncomeLevel(int value) {
+  Store().SetInt(kBrothelIncomeLevelKey, value);
+}
+int GameData::BrothelCapacityLevel() {
+  return Store().GetInt(kBrothelCapacityLevelKey, 0);
+}
+void GameData::SetBrothelCapacityLevel(int value) {
+  Store().SetInt(kBrothelCapacityLevelKey, value);
+}
+int GameData::BrothelCurrentCoins() {
+  return Store().GetInt(kBrothelCurrentCoinsKey, 0);
+}
+void GameData::SetBrothelCurrentCoins(int value) {
+  Store().SetInt(kBrothelCurrentCoinsKey, value);
+}
+int GameData::AllowCountWatchAdsFreeRum() {
+  return Store().GetInt(kAllowCountWatchAdsFreeRumKey, 4);
+}
+void GameData::SetAllowCountWatchAdsFreeRum(int value) {
+  Store().SetInt(kAllowCountWatchAdsFreeRumKey, value);
+}
+bool GameData::IsCrewMembersDefautAdded() {
+  return GetFlag(kIsCrewMembersDefaultAddedKey, false);
+}
+void GameData::SetIsCrewMembersDefautAdded(bool value) {
+  SetFlag(kIsCrewMembersDefaultAddedKey, value);
+}
+int GameData::IslandNumber() {
+  return Store().GetInt(kIslandKey, 0);
+}
+void GameData::SetIslandNumber(int value) {
+  Store().SetInt(kIslandKey, value);
+}
+
+int GameData::GetCurrentMission(int locationId) {
+  return Store().GetInt(Composite("current_mission", locationId), 0);
+}
+void GameData::SetCurrentMission(int locationId, int missionIdx) {
+  Store().SetInt(Composite("current_mission", locationId), missionIdx);
+}
+std::string GameData::GetMissionConditionString(int locationId) {
+  return Composite("mission_condition", locationId);
+}
+int GameData::GetMissionConditionProgress(int locationId) {
+  return Store().GetInt(GetMissionConditionString(locationId), 0);
+}
+void GameData::SetMissionConditionProgress(int locationId, int progress) {
+  Store().SetInt(GetMissionConditionString(locationId), progress);
+}
+
+std::string GameData::BuildingTypeToSaveString(BuildingType type) {
+  return BuildingKey(type, "_building_level");
+}
+int GameData::GetBuildingLevel(BuildingType type) {
+  return Store().GetInt(BuildingTypeToSaveString(type), 0);
+}
+void GameData::SetBuildingLevel(BuildingType type, int level) {
+  Store().SetInt(BuildingTypeToSaveString(type), level);
+}
+BuildingStatus GameData::GetBuildingStatus(BuildingType type) {
+  const std::string key = BuildingKey(type, "_building_status");
+  const std::string stored = Store().GetString(key, "None");
+  if (auto status = engine::EnumFromName<BuildingStatus>(stored)) return *status;
+  engine::Log::Warning("GameData: unknown building status \"" + stored + "\" under " + key);
+  return BuildingStatus::None;
+}
+void GameData::SetBuildingStatus(BuildingType type, BuildingStatus status) {
+  Store().SetString(BuildingKey(type, "_building_status"), engine::EnumToName(status));
+}
+
+void GameData::SetTime(int id, engine::DateTime time) {
+  engine::Runtime& runtime = engine::Runtime::Current();
+  const int64_t data = DateTimeBinary::ToBinary(time, runtime.Device().UtcOffset());
+  runtime.Prefs().SetString(std::to_string(id), std::to_string(data));
+}
+
+engine::DateTime GameData::GetTime(int id) {
+  engine::Runtime& runtime = engine::Runtime::Current();
+  const std::string key = std::to_string(id);
+  const std::string text = runtime.Prefs().GetString(key, "0");
+  int64_t data = 0;
+  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), data);
+  if (ec != std::errc() || end != text.data() + text.size()) {
+    engine::Log::Warning("GameData: unreadable time \"" + text + "\" under " + key);
+    return engine::DateTime::MinValue();
+  }
+  return DateTimeBinary::FromBinary(data, runtime.Device().UtcOffset());
+}
+
+void GameData::SkipTime(int id, engine::TimeSpan span) {
+  SetTime(id, GetTime(id) - span);
+  OnTimeSkipped.Raise(id);
+}
+
+}  // namespace game

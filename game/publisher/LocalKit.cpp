@@ -1,0 +1,187 @@
+#include "game/publisher/LocalKit.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/content/Assets.h"
+#include "engine/content/JsonFields.h"
+#include "engine/core/Log.h"
+#include "engine/platform/DataFolder.h"
+#include "engine/scene/Runtime.h"
+#include "game/publisher/VorlaneLogLine.h"
+
+namespace game {
+namespace {
+
+constexpr const char* kRemoteConfigAsset = "config/remote_config.json";
+constexpr const char* kAnalyticsFile = "analytics.log";
+
+std::optional<std::string> ReadRemoteConfigText(const LocalKitSettings& settings,
+                                                std::string& label) {
+  engine::Runtime* runtime = engine::Runtime::CurrentOrNull();
+  if (!settings.remoteConfigFile.empty()) {
+    // A file chosen by the player of the app: read through the engine's content reader rooted at
+    // its folder, which takes plain names only.
+    label = settings.remoteConfigFile.string();
+    const engine::Assets folder(settings.remoteConfigFile.parent_path().empty()
+                                    ? std::filesystem::path(".")
+                                    : settings.remoteConfigFile.parent_path());
+    return folder.ReadText(settings.remoteConfigFile.filename().string());
+  }
+  label = kRemoteConfigAsset;
+  if (!runtime) return std::nullopt;
+  return runtime->GetAssets().ReadText(kRemoteConfigAsset);
+}
+
+}  // namespace
+
+LocalKit::LocalKit(LocalKitSettings settings) : settings_(std::move(settings)) {}
+
+void LocalKit::init(const VorlaneConfig& config) {
+  if (started_) {
+    engine::Log::Warning("The publisher kit was started twice; the second start is ignored");
+    return;
+  }
+  started_ = true;
+  hasAttributionKey_ = !config.tenjinApiKey.empty();
+  remoteConfigUpdated_ = config.remoteConfigUpdated;
+  engine::Log::Debug("Local publisher kit starting for app \"" + config.appKey + "\"" +
+                     (hasAttributionKey_ ? ", attribution key set" : ", no attribution key"));
+  EnsureTexts();
+  LoadRemoteConfig();
+  if (settings_.initDelaySeconds <= 0.0f) FinishStarting();
+}
+
+void LocalKit::LoadRemoteConfig() {
+  std::string label;
+  const std::optional<std::string> text = ReadRemoteConfigText(settings_, label);
+  if (!text) {
+    engine::Log::Warning("No remote configuration at " + label + "; the built-in tables are used");
+    return;
+  }
+  nlohmann::json root = nlohmann::json::parse(*text, nullptr, /*allow_exceptions=*/false);
+  if (!root.is_object()) {
+    engine::Log::Error(label + ": the remote configuration is not a JSON object; ignored");
+    return;
+  }
+  // Tables may be written inline as JSON instead of as JSON inside a text; the game reads texts.
+  for (auto& [key, value] : root.items())
+    if (value.is_object() || value.is_array()) value = value.dump();
+  VorlaneGameConfig loaded;
+  std::vector<std::string> reports;
+  if (engine::ReadJsonFields(root.dump(), label, loaded, &reports)) config_ = std::move(loaded);
+}
+
+void LocalKit::EnsureTexts() {
+  if (textsLoaded_) return;
+  engine::Runtime* runtime = engine::Runtime::CurrentOrNull();
+  if (!runtime) return;
+  textsLoaded_ = true;
+  texts_.Load(runtime->GetAssets(), settings_.language);
+}
+
+void LocalKit::FinishStarting() {
+  if (initialized_) return;
+  initialized_ = true;
+  if (remoteConfigUpdated_) remoteConfigUpdated_();
+}
+
+std::string LocalKit::getLocalizedString(std::string_view key, const VorlaneTextValues& values) {
+  EnsureTexts();
+  return texts_.Get(key, values);
+}
+
+bool LocalKit::Available(std::string_view place) const {
+  const auto it = settings_.placements.find(place);
+  if (it != settings_.placements.end() && it->second.available) return *it->second.available;
+  return settings_.advertsAvailable;
+}
+
+bool LocalKit::Watched(std::string_view place) const {
+  const auto it = settings_.placements.find(place);
+  if (it != settings_.placements.end() && it->second.watched) return *it->second.watched;
+  return settings_.advertsWatched;
+}
+
+bool LocalKit::isRewardedAvailable(std::string_view place) {
+  return initialized_ && !showing_ && Available(place);
+}
+
+bool LocalKit::isInterstitialAvailable(std::string_view place) {
+  return initialized_ && !showing_ && Available(place);
+}
+
+void LocalKit::showRewarded(std::string_view place, std::function<void(bool)> onClose) {
+  if (!isRewardedAvailable(place)) {
+    if (onClose) deferred_.push_back([cb = std::move(onClose)] { cb(false); });
+    return;
+  }
+  showing_ = LocalKitAdvert{std::string(place), VorlaneAdKind::Rewarded, settings_.advertSeconds};
+  rewardedClose_ = std::move(onClose);
+  autoWatched_ = Watched(place);
+}
+
+bool LocalKit::showInterstitial(std::string_view place, std::function<void()> onClose) {
+  if (!isInterstitialAvailable(place)) {
+    if (onClose) deferred_.push_back(std::move(onClose));
+    return false;
+  }
+  showing_ =
+      LocalKitAdvert{std::string(place), VorlaneAdKind::Interstitial, settings_.advertSeconds};
+  interstitialClose_ = std::move(onClose);
+  return true;
+}
+
+bool LocalKit::Finish(bool watched) {
+  if (!showing_) return false;
+  const VorlaneAdKind kind = showing_->kind;
+  // Clear the state before calling back, so the callback may show the next advert.
+  showing_.reset();
+  std::function<void(bool)> rewarded = std::move(rewardedClose_);
+  std::function<void()> interstitial = std::move(interstitialClose_);
+  rewardedClose_ = nullptr;
+  interstitialClose_ = nullptr;
+  if (kind == VorlaneAdKind::Rewarded) {
+    if (rewarded) rewarded(watched);
+  } else if (interstitial) {
+    interstitial();
+  }
+  return true;
+}
+
+void LocalKit::Tick(float realDeltaSeconds) {
+  if (started_ && !initialized_) {
+    startElapsed_ += realDeltaSeconds;
+    if (startElapsed_ >= settings_.initDelaySeconds) FinishStarting();
+  }
+  // Only the refusals queued before this tick; callbacks that queue more wait a frame.
+  for (size_t n = deferred_.size(); n > 0 && !deferred_.empty(); --n) {
+    std::function<void()> callback = std::move(deferred_.front());
+    deferred_.pop_front();
+    callback();
+  }
+  if (showing_) {
+    showing_->remainingSeconds -= realDeltaSeconds;
+    if (showing_->remainingSeconds <= 0.0f) Finish(autoWatched_);
+  }
+}
+
+void LocalKit::Track(std::string_view op, std::span<const VorlaneArg> args) {
+  if (!settings_.writeAnalyticsLog) return;
+  engine::Runtime* runtime = engine::Runtime::CurrentOrNull();
+  if (!runtime || !runtime->Data()) return;
+  const int64_t now = runtime->Device().UtcNow().ToUnixMilliseconds();
+  runtime->Data()->AppendLine(kAnalyticsFile, VorlaneLogLine::Format(now, op, args));
+}
+
+bool LocalKit::showCustomRateAppPopup() {
+  ++ratePrompts_;
+  engine::Log::Debug("Local publisher kit: rating prompt requested");
+  return true;
+}
+
+void LocalKit::revokeGdprConsent() {
+  consentRevoked_ = true;
+  engine::Log::Debug("Local publisher kit: consent withdrawn");
+}
+
+}  // namespace game
