@@ -1,12 +1,32 @@
 #include "app/common/GameSession.h"
 
+#include "engine/anim/RegisterAnim.h"
+#include "engine/audio/RegisterAudio.h"
+#include "engine/camera/RegisterCamera.h"
 #include "engine/core/Log.h"
+#include "engine/fx/RegisterFx.h"
+#include "engine/input/RegisterInput.h"
+#include "engine/physics/RegisterPhysics.h"
+#include "engine/render/RegisterRender.h"
+#include "engine/ui/RegisterUi.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/prefs/Preferences.h"
 #include "game/RegisterComponents.h"
 
 namespace app {
 namespace {
+
+// Content files name engine components as well as game ones; registering twice is harmless.
+void RegisterEngineComponents() {
+  engine::RegisterAnimComponents();
+  engine::RegisterAudioComponents();
+  engine::RegisterCameraComponents();
+  engine::RegisterFxComponents();
+  engine::RegisterInputComponents();
+  engine::RegisterPhysicsComponents();
+  engine::RegisterRenderComponents();
+  engine::RegisterUiComponents();
+}
 
 engine::RuntimeConfig MakeConfig(const AppOptions& options) {
   engine::RuntimeConfig config;
@@ -24,6 +44,7 @@ GameSession::GameSession(const AppOptions& options)
 GameSession::~GameSession() = default;
 
 bool GameSession::Start() {
+  RegisterEngineComponents();
   game::RegisterComponents();
   engine::Preferences& prefs = runtime_->Prefs();
   for (const PrefOverride& pref : options_.prefs) {

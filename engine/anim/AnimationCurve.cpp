@@ -7,9 +7,13 @@
 
 namespace engine {
 
-AnimationCurve::AnimationCurve(std::vector<Keyframe> keys) : keys_(std::move(keys)) { Sort(); }
+AnimationCurve::AnimationCurve(std::vector<Keyframe> keys) : keys_(std::move(keys)) {
+  Sort();
+}
 
-AnimationCurve::AnimationCurve(std::initializer_list<Keyframe> keys) : keys_(keys) { Sort(); }
+AnimationCurve::AnimationCurve(std::initializer_list<Keyframe> keys) : keys_(keys) {
+  Sort();
+}
 
 AnimationCurve AnimationCurve::Linear(float t0, float v0, float t1, float v1) {
   const float slope = t1 != t0 ? (v1 - v0) / (t1 - t0) : 0.0f;

@@ -96,9 +96,9 @@ void Animator::Play(std::string_view stateName) {
 }
 
 int Animator::CountEvents(AnimatorEventKind kind, std::string_view name) const {
-  return static_cast<int>(std::count_if(events_.begin(), events_.end(), [&](const AnimatorEvent& e) {
-    return e.kind == kind && e.name == name;
-  }));
+  return static_cast<int>(
+      std::count_if(events_.begin(), events_.end(),
+                    [&](const AnimatorEvent& e) { return e.kind == kind && e.name == name; }));
 }
 
 void Animator::Fields(FieldVisitor& v) {

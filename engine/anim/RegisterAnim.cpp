@@ -5,6 +5,8 @@
 
 namespace engine {
 
-void RegisterAnimComponents() { ComponentRegistry::Global().Register<Animator>("Animator"); }
+void RegisterAnimComponents() {
+  ComponentRegistry::Global().Register<Animator>("Animator");
+}
 
 }  // namespace engine

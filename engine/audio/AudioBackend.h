@@ -11,6 +11,7 @@ class AudioBackend {
   /// Voice id of the music.
   static constexpr int kMusicVoice = 0;
 
+  /// Destroyed by the AudioSystem that owns it.
   virtual ~AudioBackend() = default;
   /// Starts (or restarts) voice `voice` with a clip at a volume (0..1) and pitch; a looping
   /// voice plays until stopped, others end by themselves.

@@ -28,9 +28,10 @@ enum class AudioCallKind {
 template <>
 struct EnumTraits<AudioCallKind> {
   static constexpr EnumName kNames[] = {
-      {0, "PlayMusic"}, {1, "StopMusic"},   {2, "OneShot"},    {3, "Play"},        {4, "Pause"},
-      {5, "UnPause"},   {6, "Stop"},        {7, "PauseAll"},   {8, "ResumeAll"},   {9, "MuteMusic"},
-      {10, "UnmuteMusic"}, {11, "MuteSounds"}, {12, "UnmuteSounds"}};
+      {0, "PlayMusic"},    {1, "StopMusic"}, {2, "OneShot"},      {3, "Play"},
+      {4, "Pause"},        {5, "UnPause"},   {6, "Stop"},         {7, "PauseAll"},
+      {8, "ResumeAll"},    {9, "MuteMusic"}, {10, "UnmuteMusic"}, {11, "MuteSounds"},
+      {12, "UnmuteSounds"}};
 };
 
 /// One entry: what, which clip (empty for global calls), in which frame, at what volume

@@ -12,7 +12,9 @@ namespace engine {
 
 namespace {
 
-float Clamp01(float v) { return v > 0.0f ? (v < 1.0f ? v : 1.0f) : 0.0f; }  // NaN gives 0
+float Clamp01(float v) {
+  return v > 0.0f ? (v < 1.0f ? v : 1.0f) : 0.0f;
+}  // NaN gives 0
 float SanePitch(float p) {
   if (!std::isfinite(p)) return 1.0f;
   return p < 0.01f ? 0.01f : p;
@@ -20,14 +22,18 @@ float SanePitch(float p) {
 
 }  // namespace
 
-AudioSystem& AudioSource::system() const { return runtime().Service<AudioSystem>(); }
+AudioSystem& AudioSource::system() const {
+  return runtime().Service<AudioSystem>();
+}
 
 void AudioSource::SetVolume(float volume) {
   volume_ = Clamp01(volume);
   if (playing_) system().SourceVolumeChanged(*this);
 }
 
-void AudioSource::SetPitch(float pitch) { pitch_ = SanePitch(pitch); }
+void AudioSource::SetPitch(float pitch) {
+  pitch_ = SanePitch(pitch);
+}
 
 void AudioSource::Play() {
   if (!IsActiveAndEnabled()) {

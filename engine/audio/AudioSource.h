@@ -26,18 +26,25 @@ class AudioSource : public Component {
   const std::string& Clip() const { return clip_; }
   /// Changes the clip; a playing source goes on with the old one until played again.
   void SetClip(std::string_view clip) { clip_ = clip; }
+  /// True when the clip repeats until stopped.
   bool Loop() const { return loop_; }
+  /// Chooses repeating; a playing clip keeps the setting it started with.
   void SetLoop(bool loop) { loop_ = loop; }
   /// 0..1.
   float Volume() const { return volume_; }
+  /// Sets the volume, clamped to 0..1; a playing clip follows at once.
   void SetVolume(float volume);
   /// Playback speed factor (> 0).
   float Pitch() const { return pitch_; }
+  /// Sets the pitch (kept above 0); takes effect at the next Play.
   void SetPitch(float pitch);
+  /// True when the clip starts whenever the source becomes active and enabled.
   bool PlayOnAwake() const { return playOnAwake_; }
+  /// Chooses whether enabling starts the clip.
   void SetPlayOnAwake(bool play) { playOnAwake_ = play; }
   /// Which mute switch applies.
   AudioChannel Channel() const { return channel_; }
+  /// Chooses the mute switch; takes effect at the next Play or mute change.
   void SetChannel(AudioChannel channel) { channel_ = channel; }
 
   /// Starts the clip from the beginning.
@@ -73,7 +80,7 @@ class AudioSource : public Component {
   float volume_ = 1.0f;
   float pitch_ = 1.0f;
   float time_ = 0.0f;
-  float length_ = 0.0f;  // clip length known when played; 0 unknown
+  float length_ = 0.0f;  // when a non-looping play ends by itself; 0: never
   int voice_ = 0;
   bool loop_ = false;
   bool playOnAwake_ = false;

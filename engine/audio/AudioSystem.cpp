@@ -9,7 +9,9 @@ namespace engine {
 
 namespace {
 
-float Clamp01(float v) { return v > 0.0f ? (v < 1.0f ? v : 1.0f) : 0.0f; }  // NaN gives 0
+float Clamp01(float v) {
+  return v > 0.0f ? (v < 1.0f ? v : 1.0f) : 0.0f;
+}  // NaN gives 0
 
 }  // namespace
 
@@ -20,7 +22,9 @@ AudioSystem::~AudioSystem() {
   for (AudioSource* source : playing_) source->playing_ = false;
 }
 
-AudioSystem& AudioSystem::Current() { return Runtime::Current().Service<AudioSystem>(); }
+AudioSystem& AudioSystem::Current() {
+  return Runtime::Current().Service<AudioSystem>();
+}
 
 void AudioSystem::Record(AudioCallKind kind, std::string_view clip, float volume) {
   if (calls_.size() >= kMaxCalls)
@@ -46,7 +50,8 @@ void AudioSystem::PlayMusic(std::string_view clip, float volume) {
   if (music_ == clip) {
     if (volume != musicVolume_) {
       musicVolume_ = volume;
-      if (backend_) backend_->SetVolume(AudioBackend::kMusicVoice, Heard(AudioChannel::Music, volume));
+      if (backend_)
+        backend_->SetVolume(AudioBackend::kMusicVoice, Heard(AudioChannel::Music, volume));
     }
     return;
   }
@@ -131,12 +136,13 @@ float AudioSystem::ClipLength(std::string_view clip) const {
 void AudioSystem::SetBackend(std::unique_ptr<AudioBackend> backend) {
   backend_ = std::move(backend);
   if (!backend_) return;
-  backend_->SetAllPaused(paused_);
+  if (paused_) backend_->SetAllPaused(true);
   if (!music_.empty())
     backend_->Start(AudioBackend::kMusicVoice, music_, Heard(AudioChannel::Music, musicVolume_),
                     1.0f, true);
   for (AudioSource* s : playing_) {
-    backend_->Start(s->voice_, s->playingClip_, Heard(s->channel_, s->volume_), s->pitch_, s->loop_);
+    backend_->Start(s->voice_, s->playingClip_, Heard(s->channel_, s->volume_), s->pitch_,
+                    s->loop_);
     if (s->paused_) backend_->SetPaused(s->voice_, true);
   }
 }
@@ -147,10 +153,11 @@ void AudioSystem::SetBackend(std::unique_ptr<AudioBackend> backend) {
 void AudioSystem::SourceStarted(AudioSource& source) {
   if (std::find(playing_.begin(), playing_.end(), &source) == playing_.end())
     playing_.push_back(&source);
-  source.length_ = ClipLength(source.playingClip_);
+  source.length_ = source.loop_ ? 0.0f : ClipLength(source.playingClip_);
   const float heard = Heard(source.channel_, source.volume_);
   Record(AudioCallKind::Play, source.playingClip_, heard);
-  if (backend_) backend_->Start(source.voice_, source.playingClip_, heard, source.pitch_, source.loop_);
+  if (backend_)
+    backend_->Start(source.voice_, source.playingClip_, heard, source.pitch_, source.loop_);
 }
 
 void AudioSystem::SourcePaused(AudioSource& source, bool paused) {
@@ -183,7 +190,7 @@ void AudioSystem::EndOfFrame() {
       continue;
     }
     s.time_ += dt;
-    const float length = s.loop_ ? 0.0f : s.length_;
+    const float length = s.length_;
     if (length > 0.0f && s.time_ * s.pitch_ >= length) {
       // Ended on its own: not a Stop request, so not recorded.
       s.playing_ = false;

@@ -33,6 +33,7 @@ class AudioSystem : public RuntimeService {
   /// Record entries kept; older ones are dropped.
   static constexpr size_t kMaxCalls = 4096;
 
+  /// Created by Runtime::Service: no backend, nothing playing, nothing muted.
   explicit AudioSystem(Runtime& runtime);
   ~AudioSystem() override;
 
@@ -44,6 +45,7 @@ class AudioSystem : public RuntimeService {
   void PlayMusic(std::string_view clip, float volume = 1.0f);
   /// Stops the music (no-op when none plays).
   void StopMusic();
+  /// True from PlayMusic to StopMusic (PauseAll does not change it).
   bool IsMusicPlaying() const { return !music_.empty(); }
   /// The music clip playing, empty when none.
   const std::string& MusicClip() const { return music_; }
@@ -58,11 +60,17 @@ class AudioSystem : public RuntimeService {
   void PauseAll();
   /// Resumes every voice paused by PauseAll.
   void ResumeAll();
+  /// True between PauseAll and ResumeAll.
   bool IsPaused() const { return paused_; }
+  /// Mutes or unmutes the Music channel (recorded when it changes).
   void SetMusicMuted(bool muted);
+  /// True while the Music channel is muted.
   bool IsMusicMuted() const { return musicMuted_; }
+  /// Mutes or unmutes the Sounds channel (recorded when it changes).
   void SetSoundsMuted(bool muted);
+  /// True while the Sounds channel is muted.
   bool IsSoundsMuted() const { return soundsMuted_; }
+  /// True while `channel` is muted.
   bool IsMuted(AudioChannel channel) const {
     return channel == AudioChannel::Music ? musicMuted_ : soundsMuted_;
   }
@@ -76,10 +84,13 @@ class AudioSystem : public RuntimeService {
   // --- backend ---
   /// Plugs in (or with nullptr removes) the device backend; it is brought up to date at once.
   void SetBackend(std::unique_ptr<AudioBackend> backend);
+  /// The plugged-in backend, or nullptr (headless).
   AudioBackend* Backend() const { return backend_.get(); }
 
   // --- record ---
+  /// The record, oldest first.
   const std::vector<AudioCall>& Calls() const { return calls_; }
+  /// Empties the record.
   void ClearCalls() { calls_.clear(); }
   /// Entries of a kind (and of a clip, unless `clip` is empty).
   int CountCalls(AudioCallKind kind, std::string_view clip = {}) const;

@@ -18,8 +18,8 @@ enum class HapticPattern {
 
 template <>
 struct EnumTraits<HapticPattern> {
-  static constexpr EnumName kNames[] = {{0, "Selection"},   {1, "Success"},      {2, "Warning"},
-                                        {3, "Failure"},     {4, "LightImpact"},  {5, "MediumImpact"},
+  static constexpr EnumName kNames[] = {{0, "Selection"},  {1, "Success"},     {2, "Warning"},
+                                        {3, "Failure"},    {4, "LightImpact"}, {5, "MediumImpact"},
                                         {6, "HeavyImpact"}};
 };
 

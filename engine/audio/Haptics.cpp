@@ -4,7 +4,9 @@
 
 namespace engine {
 
-Haptics& Haptics::Current() { return Runtime::Current().Service<Haptics>(); }
+Haptics& Haptics::Current() {
+  return Runtime::Current().Service<Haptics>();
+}
 
 void Haptics::Play(HapticPattern pattern) {
   if (!enabled_ || EnumToName(pattern).empty()) return;
@@ -15,8 +17,9 @@ void Haptics::Play(HapticPattern pattern) {
 }
 
 int Haptics::Count(HapticPattern pattern) const {
-  return static_cast<int>(std::count_if(plays_.begin(), plays_.end(),
-                                        [pattern](const HapticPlay& p) { return p.pattern == pattern; }));
+  return static_cast<int>(
+      std::count_if(plays_.begin(), plays_.end(),
+                    [pattern](const HapticPlay& p) { return p.pattern == pattern; }));
 }
 
 }  // namespace engine

@@ -23,6 +23,7 @@ class Haptics : public RuntimeService {
   /// Record entries kept; older ones are dropped.
   static constexpr size_t kMaxPlays = 4096;
 
+  /// Created by Runtime::Service: enabled, no handler.
   explicit Haptics(Runtime& runtime) : runtime_(runtime) {}
 
   /// The haptics of the current runtime (created on first use).
@@ -33,12 +34,14 @@ class Haptics : public RuntimeService {
   void Play(HapticPattern pattern);
   /// Device switch (default on); while off, Play does nothing.
   void SetEnabled(bool enabled) { enabled_ = enabled; }
+  /// The device switch.
   bool IsEnabled() const { return enabled_; }
   /// Installs the device handler (empty removes it).
   void SetHandler(std::function<void(HapticPattern)> handler) { handler_ = std::move(handler); }
 
   /// Pulses played, oldest first.
   const std::vector<HapticPlay>& Plays() const { return plays_; }
+  /// Empties the record.
   void ClearPlays() { plays_.clear(); }
   /// Pulses of one pattern in the record.
   int Count(HapticPattern pattern) const;

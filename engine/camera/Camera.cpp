@@ -43,7 +43,9 @@ Camera* Camera::MainIn(Scene& scene) {
   return first;
 }
 
-void Camera::SetFieldOfView(float degrees) { fieldOfView_ = SaneFov(degrees); }
+void Camera::SetFieldOfView(float degrees) {
+  fieldOfView_ = SaneFov(degrees);
+}
 
 void Camera::SetClipPlanes(float nearDistance, float farDistance) {
   near_ = nearDistance >= kMinNear ? nearDistance : kMinNear;
@@ -55,9 +57,15 @@ const Screen& Camera::screen() const {
   return *screen_;
 }
 
-int Camera::PixelWidth() const { return screen().Width(); }
-int Camera::PixelHeight() const { return screen().Height(); }
-float Camera::Aspect() const { return screen().Aspect(); }
+int Camera::PixelWidth() const {
+  return screen().Width();
+}
+int Camera::PixelHeight() const {
+  return screen().Height();
+}
+float Camera::Aspect() const {
+  return screen().Aspect();
+}
 
 Matrix4x4 Camera::ViewMatrix() const {
   const Transform& t = gameObject().transform();
@@ -68,7 +76,9 @@ Matrix4x4 Camera::ProjectionMatrix() const {
   return Matrix4x4::Perspective(fieldOfView_, Aspect(), near_, far_);
 }
 
-Matrix4x4 Camera::ViewProjectionMatrix() const { return ProjectionMatrix() * ViewMatrix(); }
+Matrix4x4 Camera::ViewProjectionMatrix() const {
+  return ProjectionMatrix() * ViewMatrix();
+}
 
 Vector3 Camera::WorldToViewportPoint(Vector3 world) const {
   const Transform& t = gameObject().transform();

@@ -36,6 +36,7 @@ class Camera : public Component {
   // --- lens ---
   /// Vertical field of view in degrees, kept within (0, 179].
   float FieldOfView() const { return fieldOfView_; }
+  /// Sets the vertical field of view; out-of-range values are clamped.
   void SetFieldOfView(float degrees);
   /// Distance of the near clip plane (> 0).
   float NearClipPlane() const { return near_; }
@@ -45,11 +46,13 @@ class Camera : public Component {
   void SetClipPlanes(float nearDistance, float farDistance);
   /// Colour the app clears the screen with before drawing through this camera.
   Color BackgroundColor() const { return background_; }
+  /// Sets the clear colour.
   void SetBackgroundColor(Color color) { background_ = color; }
 
   // --- viewport ---
   /// Pixel size of the screen the camera draws to (the runtime's Screen service).
   int PixelWidth() const;
+  /// Height in pixels of the screen the camera draws to.
   int PixelHeight() const;
   /// PixelWidth / PixelHeight.
   float Aspect() const;

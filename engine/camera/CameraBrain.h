@@ -40,7 +40,11 @@ struct CameraBlend {
 
 class CameraBrain : public RuntimeService {
  public:
+  /// Created by Runtime::Service; the first enabled VirtualCamera asks for it.
   explicit CameraBrain(Runtime& runtime) : runtime_(runtime) {}
+
+  /// The brain of the current runtime (created on first use).
+  static CameraBrain& Current() { return Runtime::Current().Service<CameraBrain>(); }
 
   /// The live virtual camera (the target of a running blend), or nullptr.
   VirtualCamera* ActiveVirtualCamera() const { return live_.Get(); }
@@ -53,6 +57,7 @@ class CameraBrain : public RuntimeService {
 
   /// Blend used where no pair matches.
   void SetDefaultBlend(CameraBlend blend) { default_ = Sane(blend); }
+  /// The blend used where no pair matches.
   const CameraBlend& DefaultBlend() const { return default_; }
   /// Blend from camera `from` to camera `to` (object names; "" matches any camera).
   void SetBlend(std::string_view from, std::string_view to, float seconds,

@@ -13,6 +13,7 @@ class Screen : public RuntimeService {
   static constexpr int kDefaultWidth = 1080;
   static constexpr int kDefaultHeight = 1920;
 
+  /// Created by Runtime::Service with the default size.
   explicit Screen(Runtime&) {}
 
   /// Width in pixels (always at least 1).

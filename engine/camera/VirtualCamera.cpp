@@ -21,9 +21,13 @@ float SaneFov(float degrees) {
 
 }  // namespace
 
-const std::string& VirtualCamera::Name() const { return gameObject().Name(); }
+const std::string& VirtualCamera::Name() const {
+  return gameObject().Name();
+}
 
-void VirtualCamera::SetFieldOfView(float degrees) { fieldOfView_ = SaneFov(degrees); }
+void VirtualCamera::SetFieldOfView(float degrees) {
+  fieldOfView_ = SaneFov(degrees);
+}
 
 void VirtualCamera::OnEnable() {
   activationOrder_ = ++nextActivation;

@@ -40,32 +40,41 @@ class VirtualCamera : public Component {
 
   /// Higher wins; default 10.
   int Priority() const { return priority_; }
+  /// Changes the priority; the brain re-chooses the live camera next frame.
   void SetPriority(int priority) { priority_ = priority; }
 
+  /// How the camera places itself (Fixed by default).
   VirtualCameraBody Body() const { return body_; }
+  /// Changes how the camera places itself.
   void SetBody(VirtualCameraBody body) { body_ = body; }
   /// True for a camera whose body follows its target at a framing distance.
   bool IsFraming() const { return body_ == VirtualCameraBody::Framing; }
 
   /// The followed object (none: a Framing camera stays where it is).
   GameObject* Follow() const { return follow_.Get(); }
+  /// Sets (or with nullptr clears) the followed object; held weakly.
   void SetFollow(GameObject* target) { follow_ = target; }
   /// The object to face; none keeps the camera's own rotation.
   GameObject* LookAt() const { return lookAt_.Get(); }
+  /// Sets (or with nullptr clears) the object to face; held weakly.
   void SetLookAt(GameObject* target) { lookAt_ = target; }
 
   /// Framing distance: how far behind the target the camera stands (>= 0).
   float CameraDistance() const { return cameraDistance_; }
+  /// Sets the framing distance; negative values become 0.
   void SetCameraDistance(float distance) { cameraDistance_ = distance < 0.0f ? 0.0f : distance; }
   /// World offset added to the follow target's position before framing.
   Vector3 FollowOffset() const { return followOffset_; }
+  /// Sets the world offset added to the target.
   void SetFollowOffset(Vector3 offset) { followOffset_ = offset; }
 
   /// Vertical field of view in degrees the main camera takes while this camera is live.
   float FieldOfView() const { return fieldOfView_; }
+  /// Sets the field of view; out-of-range values are clamped to (0, 179].
   void SetFieldOfView(float degrees);
   /// Seconds to close about 95% of the gap to a moved target; 0 follows rigidly.
   float Damping() const { return damping_; }
+  /// Sets the damping time; negative values become 0.
   void SetDamping(float seconds) { damping_ = seconds > 0.0f ? seconds : 0.0f; }
 
   /// The state computed in the last frame (or at enable).

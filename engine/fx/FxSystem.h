@@ -24,10 +24,12 @@ class FxSystem : public RuntimeService {
   /// Record entries kept; older ones are dropped.
   static constexpr size_t kMaxPlays = 4096;
 
+  /// Created by Runtime::Service on the first play.
   explicit FxSystem(Runtime& runtime) : runtime_(runtime) {}
 
   /// Plays so far, oldest first.
   const std::vector<FxPlay>& Plays() const { return plays_; }
+  /// Empties the record.
   void ClearPlays() { plays_.clear(); }
   /// Plays of one effect name (all when empty).
   int CountPlays(std::string_view effect = {}) const;

@@ -16,18 +16,23 @@ void ParticleEffect::Play() {
                                        gameObject().transform().Position());
 }
 
-void ParticleEffect::Stop() { playing_ = false; }
+void ParticleEffect::Stop() {
+  playing_ = false;
+}
 
 void ParticleEffect::OnEnable() {
   if (playOnAwake_) Play();
 }
 
-void ParticleEffect::OnDisable() { playing_ = false; }
+void ParticleEffect::OnDisable() {
+  playing_ = false;
+}
 
 void ParticleEffect::Update() {
   if (!playing_) return;
   elapsed_ += runtime().Clock().DeltaTime();
-  if (!loop_ && duration_ > 0.0f && elapsed_ >= duration_) playing_ = false;
+  // A little slack so frame times summing to the duration end it on that frame.
+  if (!loop_ && duration_ > 0.0f && elapsed_ >= duration_ - 1e-5f) playing_ = false;
 }
 
 void ParticleEffect::Fields(FieldVisitor& v) {

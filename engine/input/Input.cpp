@@ -9,7 +9,9 @@ namespace engine {
 
 Input::Input(Runtime&) {}
 
-Input& Input::Current() { return Runtime::Current().Service<Input>(); }
+Input& Input::Current() {
+  return Runtime::Current().Service<Input>();
+}
 
 // ---------------------------------------------------------------------------------------------
 // Feeding
@@ -41,7 +43,9 @@ void Input::PressMouse(Vector2 position, int button) {
   mousePressed_[button] = true;
 }
 
-void Input::MoveMouse(Vector2 position) { mouseFedPosition_ = position; }
+void Input::MoveMouse(Vector2 position) {
+  mouseFedPosition_ = position;
+}
 
 void Input::ReleaseMouse(int button) {
   if (!ValidButton(button) || !mouseFed_[button]) return;
@@ -72,17 +76,25 @@ const Touch* Input::FindTouch(int fingerId) const {
   return nullptr;
 }
 
-bool Input::GetMouseButton(int button) const { return ValidButton(button) && mouse_[button]; }
+bool Input::GetMouseButton(int button) const {
+  return ValidButton(button) && mouse_[button];
+}
 bool Input::GetMouseButtonDown(int button) const {
   return ValidButton(button) && mouseDown_[button];
 }
-bool Input::GetMouseButtonUp(int button) const { return ValidButton(button) && mouseUp_[button]; }
+bool Input::GetMouseButtonUp(int button) const {
+  return ValidButton(button) && mouseUp_[button];
+}
 
-bool Input::GetKey(KeyCode key) const { return Valid(key) && keys_[static_cast<size_t>(key)]; }
+bool Input::GetKey(KeyCode key) const {
+  return Valid(key) && keys_[static_cast<size_t>(key)];
+}
 bool Input::GetKeyDown(KeyCode key) const {
   return Valid(key) && keysDown_[static_cast<size_t>(key)];
 }
-bool Input::GetKeyUp(KeyCode key) const { return Valid(key) && keysUp_[static_cast<size_t>(key)]; }
+bool Input::GetKeyUp(KeyCode key) const {
+  return Valid(key) && keysUp_[static_cast<size_t>(key)];
+}
 
 Vector2 Input::KeyboardAxes() const {
   const auto axis = [this](KeyCode plusA, KeyCode plusB, KeyCode minusA, KeyCode minusB) {
@@ -153,11 +165,12 @@ void Input::CommitTouches() {
     const TouchPoint* p = cancel_ ? nullptr : FindPoint(fedPoints_, t.fingerId);
     if (p) {
       const Vector2 delta = p->position - t.position;
-      nextTouches_.push_back({t.fingerId, p->position, delta,
-                              delta == Vector2::Zero() ? TouchPhase::Stationary : TouchPhase::Moved});
-    } else {
       nextTouches_.push_back(
-          {t.fingerId, t.position, Vector2::Zero(), cancel_ ? TouchPhase::Canceled : TouchPhase::Ended});
+          {t.fingerId, p->position, delta,
+           delta == Vector2::Zero() ? TouchPhase::Stationary : TouchPhase::Moved});
+    } else {
+      nextTouches_.push_back({t.fingerId, t.position, Vector2::Zero(),
+                              cancel_ ? TouchPhase::Canceled : TouchPhase::Ended});
     }
   }
   const auto begin = [this](const TouchPoint& p) {

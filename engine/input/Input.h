@@ -33,6 +33,7 @@ class Input : public RuntimeService {
   /// Finger id of the mouse when it stands in for a touch.
   static constexpr int kMouseFingerId = 1000;
 
+  /// Created by Runtime::Service; starts with nothing held.
   explicit Input(Runtime& runtime);
 
   /// The input of the current runtime (created on first use).
@@ -62,18 +63,23 @@ class Input : public RuntimeService {
   int TouchCount() const { return static_cast<int>(touches_.size()); }
   /// Finger `index` (0..TouchCount()-1); out of range gives a default touch.
   const Touch& GetTouch(int index) const;
+  /// Every finger of this frame, in the order they were first seen.
   std::span<const Touch> Touches() const { return touches_; }
   /// The finger with this id in this frame, or nullptr.
   const Touch* FindTouch(int fingerId) const;
   /// Mouse button held / went down this frame / went up this frame.
   bool GetMouseButton(int button) const;
+  /// Mouse button went down since the last frame.
   bool GetMouseButtonDown(int button) const;
+  /// Mouse button went up since the last frame.
   bool GetMouseButtonUp(int button) const;
   /// Mouse pointer in screen pixels.
   Vector2 MousePosition() const { return mousePosition_; }
   /// Key held / went down this frame / went up this frame.
   bool GetKey(KeyCode key) const;
+  /// Key went down since the last frame.
   bool GetKeyDown(KeyCode key) const;
+  /// Key went up since the last frame.
   bool GetKeyUp(KeyCode key) const;
   /// Steering from WASD and the arrows: (right - left, up - down), each -1, 0 or 1.
   Vector2 KeyboardAxes() const;
@@ -81,7 +87,9 @@ class Input : public RuntimeService {
   bool IsPointerBlocked(Vector2 screenPoint) const;
 
   // --- joysticks (Joystick only) ---
+  /// Starts routing touches to `joystick` (from its OnEnable).
   void AddJoystick(Joystick& joystick);
+  /// Stops routing touches to `joystick` (from its OnDisable).
   void RemoveJoystick(Joystick& joystick);
 
   void BeginFrame() override;

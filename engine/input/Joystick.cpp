@@ -48,7 +48,9 @@ Vector2 Joystick::HandlePosition() const {
   return base_ + Vector2::ClampMagnitude(pointerRaw_, 1.0f) * handleRange_;
 }
 
-bool Joystick::Press(Vector2 screenPoint) { return PressTouch(kNoFinger, screenPoint); }
+bool Joystick::Press(Vector2 screenPoint) {
+  return PressTouch(kNoFinger, screenPoint);
+}
 
 bool Joystick::PressTouch(int fingerId, Vector2 screenPoint) {
   if (!IsActiveAndEnabled() || pointerHeld_ || !AreaContains(screenPoint)) return false;

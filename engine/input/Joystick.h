@@ -62,19 +62,25 @@ class Joystick : public Component {
   // --- geometry ---
   /// Pixels from the base at which the stick is fully pushed (> 0).
   float HandleRange() const { return handleRange_; }
+  /// Sets the handle range; tiny or negative values are raised to a minimum.
   void SetHandleRange(float pixels) { handleRange_ = pixels > 1e-3f ? pixels : 1e-3f; }
   /// Fraction 0..1 of full deflection below which input reads as zero.
   float DeadZone() const { return deadZone_; }
+  /// Sets the dead zone, clamped to 0..1.
   void SetDeadZone(float fraction);
   /// True when presses move the base to the press point.
   bool IsFloating() const { return floating_; }
+  /// Chooses floating (true) or fixed (false).
   void SetFloating(bool floating) { floating_ = floating; }
   /// Where the base rests (and a fixed stick stays), in pixels.
   Vector2 RestPosition() const { return restPosition_; }
+  /// Moves the resting base (at once unless a pointer holds the stick).
   void SetRestPosition(Vector2 pixels);
   /// Where presses are accepted, in pixels; a zero-size rectangle means the whole screen.
   Rect Area() const { return area_; }
+  /// Sets where presses are accepted.
   void SetArea(Rect area) { area_ = area; }
+  /// True when a press at `screenPoint` would be accepted by the area.
   bool AreaContains(Vector2 screenPoint) const;
   /// The base's centre in pixels (for drawing).
   Vector2 BasePosition() const { return base_; }
@@ -84,6 +90,7 @@ class Joystick : public Component {
   // --- touch routing (Input) ---
   /// Whether Input routes touches to this stick (default true).
   bool FollowsTouches() const { return followTouches_; }
+  /// Turns touch routing on or off (a held touch stays until lifted).
   void SetFollowsTouches(bool follow) { followTouches_ = follow; }
   /// The finger holding the stick, or kNoFinger.
   int TouchFingerId() const { return finger_; }

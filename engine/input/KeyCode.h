@@ -6,6 +6,7 @@
 namespace engine {
 
 /// A physical key; Count is the number of keys, not a key.
+// clang-format off
 enum class KeyCode : int {
   None = 0,
   A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
@@ -16,6 +17,7 @@ enum class KeyCode : int {
   F1, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12,
   Count
 };
+// clang-format on
 
 /// Number of KeyCode values, None included.
 inline constexpr std::size_t kKeyCodeCount = static_cast<std::size_t>(KeyCode::Count);

@@ -5,6 +5,8 @@
 
 namespace engine {
 
-void RegisterInputComponents() { ComponentRegistry::Global().Register<Joystick>("Joystick"); }
+void RegisterInputComponents() {
+  ComponentRegistry::Global().Register<Joystick>("Joystick");
+}
 
 }  // namespace engine

@@ -83,6 +83,16 @@ void PhysicsWorld::Register(Collider& collider) {
   broadphase_.Add(proxy);
 }
 
+void PhysicsWorld::Refresh(Collider& collider) {
+  if (collider.world_ != this) return;
+  for (BroadphaseProxy& proxy : broadphase_.Proxies()) {
+    if (proxy.slot != collider.slot_) continue;
+    SyncSlot(proxy.slot, proxy);
+    broadphase_.Sort();
+    return;
+  }
+}
+
 void PhysicsWorld::Unregister(Collider& collider) {
   RemoveSlot(collider, true);
 }

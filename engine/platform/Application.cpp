@@ -8,12 +8,18 @@ namespace engine {
 
 namespace {
 
-bool IsAlpha(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsAlpha(char c) {
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+bool IsDigit(char c) {
+  return c >= '0' && c <= '9';
+}
 
 }  // namespace
 
-Application& Application::Current() { return Runtime::Current().Service<Application>(); }
+Application& Application::Current() {
+  return Runtime::Current().Service<Application>();
+}
 
 bool Application::IsValidUrl(std::string_view url) {
   if (url.empty() || url.size() > kMaxUrlLength) return false;
@@ -27,7 +33,8 @@ bool Application::IsValidUrl(std::string_view url) {
   }
   // Printable ASCII without spaces; anything else must come percent-encoded.
   for (const char c : url)
-    if (static_cast<unsigned char>(c) <= 0x20 || static_cast<unsigned char>(c) >= 0x7f) return false;
+    if (static_cast<unsigned char>(c) <= 0x20 || static_cast<unsigned char>(c) >= 0x7f)
+      return false;
   return true;
 }
 

@@ -16,14 +16,19 @@ namespace engine {
 struct MaterialFloat {
   std::string name;
   float value = 0.0f;
+  /// Serialised as {"name": ..., "value": ...}.
   void Fields(FieldVisitor& v);
 };
 
 class Renderer : public Component {
  public:
+  /// Base colour (alpha below 1 is drawn see-through).
   Color GetColor() const { return color_; }
+  /// Changes the base colour.
   void SetColor(Color color) { color_ = color; }
+  /// True when the app should draw its shadow (default false).
   bool CastShadows() const { return castShadows_; }
+  /// Chooses whether it casts a shadow.
   void SetCastShadows(bool cast) { castShadows_ = cast; }
   /// Drawn at all: active and enabled.
   bool IsVisible() const { return IsActiveAndEnabled(); }
@@ -32,7 +37,9 @@ class Renderer : public Component {
   void SetFloat(std::string_view name, float value);
   /// A material float, or `fallback` when it was never set.
   float GetFloat(std::string_view name, float fallback = 0.0f) const;
+  /// True once the material float was set.
   bool HasFloat(std::string_view name) const;
+  /// Every material float, in the order first set.
   const std::vector<MaterialFloat>& Floats() const { return floats_; }
 
   void Fields(FieldVisitor& v) override;

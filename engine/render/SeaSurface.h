@@ -15,8 +15,11 @@ class SeaSurface : public Renderer {
 
   /// Side length of the square in world units.
   float Extent() const { return extent_; }
+  /// Changes the side length; negative values become 0.
   void SetExtent(float extent) { extent_ = extent > 0.0f ? extent : 0.0f; }
+  /// Colour of the fog beyond the clear radius.
   Color FogColor() const { return fogColor_; }
+  /// Changes the fog colour.
   void SetFogColor(Color color) { fogColor_ = color; }
   /// The clear radius ("_Range"); without one the whole sea is clear (a negative value).
   float FogRange() const { return GetFloat(kRangeProperty, -1.0f); }

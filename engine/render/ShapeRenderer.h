@@ -14,16 +14,21 @@ namespace engine {
 
 class ShapeRenderer : public Renderer {
  public:
+  /// Which unit solid (Box by default).
   ShapeKind Kind() const { return kind_; }
+  /// Changes the solid.
   void SetKind(ShapeKind kind) { kind_ = kind; }
   /// Offset of the shape's centre in the object's local space.
   Vector3 Offset() const { return offset_; }
+  /// Moves the shape inside the object.
   void SetOffset(Vector3 offset) { offset_ = offset; }
   /// Rotation of the shape inside the object (content gives Euler degrees).
   Quaternion LocalRotation() const { return rotation_; }
+  /// Turns the shape inside the object.
   void SetLocalRotation(Quaternion rotation) { rotation_ = rotation; }
   /// Full size along the shape's own axes (default 1, 1, 1).
   Vector3 Size() const { return size_; }
+  /// Changes the full size.
   void SetSize(Vector3 size) { size_ = size; }
 
   /// Unit shape to world: the object's transform, then offset, rotation and size.

@@ -7,7 +7,7 @@
 namespace engine {
 namespace {
 
-constexpr float kBack = 1.70158f;          // overshoot of about 10 %
+constexpr float kBack = 1.70158f;  // overshoot of about 10 %
 constexpr float kBackInOut = kBack * 1.525f;
 constexpr float kElastic = 2.0f * Mathf::kPi / 3.0f;
 constexpr float kElasticInOut = 2.0f * Mathf::kPi / 4.5f;
@@ -28,7 +28,9 @@ float OutBounce(float t) {
   return n * t * t + 0.984375f;
 }
 
-float Pow(float base, float exponent) { return std::pow(base, exponent); }
+float Pow(float base, float exponent) {
+  return std::pow(base, exponent);
+}
 
 }  // namespace
 
@@ -89,12 +91,11 @@ float EaseValue(Ease ease, float t) {
     case Ease::OutBack:
       return 1.0f - ((kBack + 1.0f) * u * u * u - kBack * u * u);
     case Ease::InOutBack:
-      return t < 0.5f
-                 ? (Pow(2.0f * t, 2.0f) * ((kBackInOut + 1.0f) * 2.0f * t - kBackInOut)) / 2.0f
-                 : (Pow(2.0f * t - 2.0f, 2.0f) *
-                        ((kBackInOut + 1.0f) * (t * 2.0f - 2.0f) + kBackInOut) +
-                    2.0f) /
-                       2.0f;
+      return t < 0.5f ? (Pow(2.0f * t, 2.0f) * ((kBackInOut + 1.0f) * 2.0f * t - kBackInOut)) / 2.0f
+                      : (Pow(2.0f * t - 2.0f, 2.0f) *
+                             ((kBackInOut + 1.0f) * (t * 2.0f - 2.0f) + kBackInOut) +
+                         2.0f) /
+                            2.0f;
     case Ease::InElastic:
       return -Pow(2.0f, 10.0f * t - 10.0f) * std::sin((t * 10.0f - 10.75f) * kElastic);
     case Ease::OutElastic:

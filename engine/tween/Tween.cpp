@@ -35,7 +35,9 @@ void SetFrom(TweenSlot* slot, const T& value) {
 
 }  // namespace
 
-bool Tween::IsActive() const { return TweenManager::Lookup(*this) != nullptr; }
+bool Tween::IsActive() const {
+  return TweenManager::Lookup(*this) != nullptr;
+}
 
 bool Tween::IsPlaying() const {
   TweenManager* manager = nullptr;

@@ -191,9 +191,8 @@ void TweenManager::AfterRoutines(float deltaTime) {
   }
   --busy_;
   FlushRetired();
-  std::erase_if(active_, [this](const Entry& e) {
-    return !Live(e) || pool_[e.index]->parent != kNoSlot;
-  });
+  std::erase_if(active_,
+                [this](const Entry& e) { return !Live(e) || pool_[e.index]->parent != kNoSlot; });
 }
 
 void TweenManager::BeforeSceneUnload() {

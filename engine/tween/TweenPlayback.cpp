@@ -55,10 +55,11 @@ void TweenManager::Drive(TweenSlot& root, double position) {
   const bool wasDriving = root.driving;
   root.driving = true;
   Goto(root, position, root);
-  while (!root.retired && root.completeRequested) {
-    root.completeRequested = false;
+  if (!root.retired && root.completeRequested) {
+    // Goes to the end in one pass; asking again from inside that pass changes nothing.
     FinishLoops(root);
     Goto(root, FullSpan(root), root);
+    root.completeRequested = false;
   }
   root.driving = wasDriving;
   if (!root.retired && !wasDriving && root.position >= FullSpan(root)) Retire(root);

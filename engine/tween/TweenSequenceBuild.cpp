@@ -53,8 +53,8 @@ void TweenManager::AddTween(TweenSlot& sequence, TweenSlot* child, double atTime
   child->paused = false;  // the sequence's own pause governs it now
 }
 
-void TweenManager::AddCallback(TweenSlot& sequence, std::function<void()> callback,
-                               double atTime, const char* what) {
+void TweenManager::AddCallback(TweenSlot& sequence, std::function<void()> callback, double atTime,
+                               const char* what) {
   if (!CanBuild(sequence, what)) return;
   SequenceItem item;
   item.start = atTime >= 0.0 ? atTime : sequence.duration;

@@ -51,8 +51,8 @@ using TweenTrack = std::variant<std::monostate, ValueTrack<float>, ValueTrack<Ve
 /// One entry of a sequence's timeline: a nested tween or a callback.
 struct SequenceItem {
   double start = 0.0;
-  double span = 0.0;       // the nested tween's delay plus all its loops; 0 for a callback
-  uint32_t child = 0;      // slot of the nested tween; kNoSlot for a callback
+  double span = 0.0;   // the nested tween's delay plus all its loops; 0 for a callback
+  uint32_t child = 0;  // slot of the nested tween; kNoSlot for a callback
   std::function<void()> callback;
   double lastLocal = -1.0;  // the child's last time shown in this pass; < 0: not begun
   bool fired = false;       // the callback ran in this pass
@@ -65,10 +65,10 @@ struct TweenSlot {
   uint32_t generation = 1;
   uint32_t parent = kNoSlot;  // owning sequence, kNoSlot at top level
   bool inUse = false;
-  bool retired = false;       // killed or finished; handles already read it as gone
-  bool lost = false;          // inside a sequence: its target died, it is skipped from now on
+  bool retired = false;  // killed or finished; handles already read it as gone
+  bool lost = false;     // inside a sequence: its target died, it is skipped from now on
   bool paused = false;
-  bool started = false;       // start values taken (sequences: timeline begun)
+  bool started = false;  // start values taken (sequences: timeline begun)
   bool completeFired = false;
   bool completeRequested = false;  // Kill(true) asked while the tween was being played
   bool driving = false;            // the tween is being played right now

@@ -18,7 +18,9 @@ void Bind(TweenSlot& slot, Transform& transform) {
 
 }  // namespace
 
-TweenManager& Tweens::Manager() { return Runtime::Current().Service<TweenManager>(); }
+TweenManager& Tweens::Manager() {
+  return Runtime::Current().Service<TweenManager>();
+}
 
 template <class T>
 Tween Tweens::MakeValue(std::function<T()> getter, std::function<void(T)> setter, T endValue,
@@ -130,16 +132,16 @@ Tween Tweens::Rotate(Transform& transform, Quaternion endValue, float duration) 
 }
 
 Tween Tweens::Rotate(Transform& transform, Vector3 endEuler, float duration, RotateMode mode) {
-  return mode == RotateMode::Fast ? MakeRotation(transform, true, Quaternion::Euler(endEuler), duration)
-                                  : MakeEuler(transform, true, endEuler, duration);
+  return mode == RotateMode::Fast
+             ? MakeRotation(transform, true, Quaternion::Euler(endEuler), duration)
+             : MakeEuler(transform, true, endEuler, duration);
 }
 
 Tween Tweens::RotateLocal(Transform& transform, Quaternion endValue, float duration) {
   return MakeRotation(transform, false, endValue, duration);
 }
 
-Tween Tweens::RotateLocal(Transform& transform, Vector3 endEuler, float duration,
-                          RotateMode mode) {
+Tween Tweens::RotateLocal(Transform& transform, Vector3 endEuler, float duration, RotateMode mode) {
   return mode == RotateMode::Fast
              ? MakeRotation(transform, false, Quaternion::Euler(endEuler), duration)
              : MakeEuler(transform, false, endEuler, duration);

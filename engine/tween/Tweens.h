@@ -47,8 +47,8 @@ class Tweens {
                   Vector2 endValue, float duration);
   static Tween To(std::function<Vector3()> getter, std::function<void(Vector3)> setter,
                   Vector3 endValue, float duration);
-  static Tween To(std::function<Color()> getter, std::function<void(Color)> setter,
-                  Color endValue, float duration);
+  static Tween To(std::function<Color()> getter, std::function<void(Color)> setter, Color endValue,
+                  float duration);
   /// Tweens a number from `from` to `to`, handing each value to `setter` (progress tweens).
   static Tween Value(float from, float to, float duration, std::function<void(float)> setter);
 

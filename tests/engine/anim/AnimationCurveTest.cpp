@@ -37,8 +37,8 @@ TEST(AnimationCurveEvaluate, FollowsHermiteSegmentsAndClampsOutside) {
       {"ease in-out, shifted", AnimationCurve::EaseInOut(2, 10, 4, 20), 3.0f, 15.0f},
       // Out tangent 2 at the first key: h10(0.5) * dt * 2 + h01(0.5) * 1 = 0.25 + 0.5.
       {"tangents", AnimationCurve({{0, 0, 0, 2}, {1, 1, 0, 0}}), 0.5f, 0.75f},
-      {"tangents scale with the segment length", AnimationCurve({{0, 0, 0, 1}, {2, 2, 0, 0}}),
-       1.0f, 1.25f},
+      {"tangents scale with the segment length", AnimationCurve({{0, 0, 0, 1}, {2, 2, 0, 0}}), 1.0f,
+       1.25f},
       {"three keys, second segment", AnimationCurve({{0, 0}, {1, 10}, {2, 0}}), 1.5f, 5.0f},
       {"three keys, on the middle key", AnimationCurve({{0, 0}, {1, 10}, {2, 0}}), 1.0f, 10.0f},
       {"constant", AnimationCurve::Constant(0, 1, 7), 0.3f, 7.0f},
@@ -46,8 +46,7 @@ TEST(AnimationCurveEvaluate, FollowsHermiteSegmentsAndClampsOutside) {
       {"infinite tangent steps", AnimationCurve({{0, 1, 0, inf}, {1, 5, 0, 0}}), 0.99f, 1.0f},
       {"empty curve", AnimationCurve(), 0.5f, 0.0f},
       {"single key", AnimationCurve({{3, 9}}), -100.0f, 9.0f},
-      {"keys given out of order", AnimationCurve({{2, 4}, {0, 0, 0, 2}, {1, 2, 2, 2}}), 0.5f,
-       1.0f},
+      {"keys given out of order", AnimationCurve({{2, 4}, {0, 0, 0, 2}, {1, 2, 2, 2}}), 0.5f, 1.0f},
   };
   for (const CurveCase& c : cases)
     EXPECT_NEAR(c.curve.Evaluate(c.time), c.expected, kTol) << c.what;
@@ -79,8 +78,8 @@ struct CurveHolder {
 TEST(AnimationCurveFields, ReadsShortAndFullKeysAndSortsThem) {
   CurveHolder holder;
   std::vector<std::string> reports;
-  ASSERT_TRUE(ReadJsonFields(R"({"curve": {"keys": [[1, 1], [0, 0, 0, 2]]}})", "test", holder,
-                             &reports));
+  ASSERT_TRUE(
+      ReadJsonFields(R"({"curve": {"keys": [[1, 1], [0, 0, 0, 2]]}})", "test", holder, &reports));
   EXPECT_TRUE(reports.empty());
   ASSERT_EQ(holder.curve.Length(), 2);
   EXPECT_EQ(holder.curve.Keys()[0], (Keyframe{0, 0, 0, 2}));

@@ -53,6 +53,7 @@ class AudioTest : public ::testing::Test {
     if (active) object.SetActive(true);
     return source;
   }
+  std::vector<std::string> log;  // backend calls; outlives the runtime, which stops sources
   Runtime runtime;
   AudioSystem& audio = runtime.Service<AudioSystem>();
 };
@@ -89,7 +90,6 @@ TEST_F(AudioTest, MusicPlaysOnceReplacesAndStops) {
 }
 
 TEST_F(AudioTest, MutedChannelsAreSilentButKeepTheirPlace) {
-  std::vector<std::string> log;
   audio.SetBackend(std::make_unique<FakeBackend>(log));
   audio.PlayMusic("theme");
   audio.SetMusicMuted(true);
@@ -97,8 +97,8 @@ TEST_F(AudioTest, MutedChannelsAreSilentButKeepTheirPlace) {
   audio.PlayOneShot("coin", 0.8f);
   audio.PlayOneShot("coin", 0.8f, 1.0f, AudioChannel::Music);
   audio.SetMusicMuted(false);
-  EXPECT_EQ(log, (std::vector<std::string>{"start 0 theme 100 loop", "volume 0 0",
-                                           "volume 0 100"}));
+  EXPECT_EQ(log,
+            (std::vector<std::string>{"start 0 theme 100 loop", "volume 0 0", "volume 0 100"}));
   ASSERT_EQ(audio.CountCalls(AudioCallKind::OneShot, "coin"), 2);
   EXPECT_FLOAT_EQ(audio.Calls()[3].volume, 0.0f) << "muted one-shot is recorded as silent";
   EXPECT_EQ(audio.CountCalls(AudioCallKind::MuteSounds), 1);
@@ -111,7 +111,6 @@ TEST_F(AudioTest, BackendPluggedInLateCatchesUp) {
   loop.SetLoop(true);
   loop.Play();
   audio.PauseAll();
-  std::vector<std::string> log;
   audio.SetBackend(std::make_unique<FakeBackend>(log));
   ASSERT_EQ(log.size(), 3u);
   EXPECT_EQ(log[0], "pause all");
@@ -121,7 +120,6 @@ TEST_F(AudioTest, BackendPluggedInLateCatchesUp) {
 }
 
 TEST_F(AudioTest, SourceLifecycle) {
-  std::vector<std::string> log;
   audio.SetBackend(std::make_unique<FakeBackend>(log));
   AudioSource& music = Source("island_theme", true);
   EXPECT_TRUE(music.IsPlaying()) << "play on awake";

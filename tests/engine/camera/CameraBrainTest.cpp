@@ -119,7 +119,8 @@ TEST_F(CameraBrainTest, PairBlendsBeatWildcardsWhichBeatTheDefault) {
       {"Base", "Overview", 3.0f}, {"Move", "Overview", 2.0f}, {"Base", "Move", 1.5f},
       {"Move", "Base", 0.0f},     {"Other", "Move", 0.5f},
   };
-  for (const Case& c : cases) EXPECT_FLOAT_EQ(b.BlendDuration(c.from, c.to), c.seconds) << c.from << "->" << c.to;
+  for (const Case& c : cases)
+    EXPECT_FLOAT_EQ(b.BlendDuration(c.from, c.to), c.seconds) << c.from << "->" << c.to;
   EXPECT_EQ(b.FindBlend("Move", "Base").style, CameraBlendStyle::Cut);
 
   b.SetBlend("Base", "Overview", 4.0f);  // replaces, does not add

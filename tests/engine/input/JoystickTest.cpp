@@ -84,7 +84,8 @@ TEST_F(InputJoystick, DisablingDropsTheTouchAndZeroesTheAxes) {
     void (*on)(Joystick&);
   };
   const Case cases[] = {
-      {"component", [](Joystick& j) { j.SetEnabled(false); }, [](Joystick& j) { j.SetEnabled(true); }},
+      {"component", [](Joystick& j) { j.SetEnabled(false); },
+       [](Joystick& j) { j.SetEnabled(true); }},
       {"object", [](Joystick& j) { j.gameObject().SetActive(false); },
        [](Joystick& j) { j.gameObject().SetActive(true); }},
   };

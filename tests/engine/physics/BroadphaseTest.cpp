@@ -48,16 +48,28 @@ struct RandomWorld : PhysicsTestScene {
   }
 
   PairSet BruteForcePairs() {
+    struct Entry {
+      const Collider* collider;
+      engine::WorldShape shape;
+      int layer;
+      bool trigger;
+    };
+    std::vector<Entry> live;
+    for (const Collider* c : colliders)
+      if (c->IsActiveAndEnabled())
+        live.push_back({c, c->ComputeWorldShape(), c->Layer(), c->IsTrigger()});
     PairSet pairs;
-    for (size_t i = 0; i < colliders.size(); ++i) {
-      for (size_t j = i + 1; j < colliders.size(); ++j) {
-        const Collider* a = colliders[i];
-        const Collider* b = colliders[j];
-        if (!a->IsActiveAndEnabled() || !b->IsActiveAndEnabled()) continue;
-        if (!a->IsTrigger() && !b->IsTrigger()) continue;
-        if (!world().GetLayerCollision(a->Layer(), b->Layer())) continue;
-        if (engine::ShapesOverlap(a->ComputeWorldShape(), b->ComputeWorldShape()))
-          pairs.insert(std::minmax(a, b));
+    for (size_t i = 0; i < live.size(); ++i) {
+      for (size_t j = i + 1; j < live.size(); ++j) {
+        const Entry& a = live[i];
+        const Entry& b = live[j];
+        // Bounds first only to keep the reference quick; the exact test decides.
+        if (a.shape.max.x < b.shape.min.x || b.shape.max.x < a.shape.min.x) continue;
+        if (a.shape.max.z < b.shape.min.z || b.shape.max.z < a.shape.min.z) continue;
+        if (!a.trigger && !b.trigger) continue;
+        if (!world().GetLayerCollision(a.layer, b.layer)) continue;
+        if (engine::ShapesOverlap(a.shape, b.shape))
+          pairs.insert(std::minmax(a.collider, b.collider));
       }
     }
     return pairs;
@@ -97,7 +109,7 @@ TEST(PhysicsBroadphase, PairsMatchTestingEveryPairWhileThingsMove) {
         tr.SetPosition(t.Spot(40, 150));
       } else if (i % 5 == 0) {
         tr.SetPosition(tr.Position() + Vector3{t.Uniform(-2, 2), 0, t.Uniform(-2, 2)});
-      } else if (i % 97 == step % 97) {
+      } else if (i % 97 == static_cast<size_t>(step % 97)) {
         tr.SetPosition(t.Spot(step < 30 ? 150 : 40, step < 30 ? 40 : 150));  // teleport
       }
     }

@@ -184,8 +184,8 @@ TEST(PhysicsLifecycle, HandlerDestroyingDuringStay) {
 TEST(PhysicsLifecycle, HandlerDisablingAColliderThatHasAnExitQueued) {
   PhysicsTestScene t;
   GameObject& zone = t.Ball("zone", {0, 0, 0}, 3);
-  GameObject& a = t.Ball("a", {1, 0, 0}, 1);
-  GameObject& b = t.Ball("b", {-1, 0, 0}, 1);
+  GameObject& a = t.Ball("a", {1.5f, 0, 0}, 1);
+  GameObject& b = t.Ball("b", {-1.5f, 0, 0}, 1);
   t.Step();
   t.TakeLog();
   a.transform().SetPosition({20, 0, 0});

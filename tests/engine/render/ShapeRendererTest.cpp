@@ -29,8 +29,9 @@ TEST(RenderShape, PlacementComposesObjectOffsetRotationAndSize) {
   shape.SetLocalRotation(Quaternion::Euler(0, 0, 90));  // lying along X
 
   const Matrix4x4 m = shape.ShapeToWorldMatrix();
-  // The unit shape's top centre: world = ship + 2 * (mast + offset + rotated (0, 2, 0)).
-  EXPECT_TRUE(Near(m.MultiplyPoint3x4({0, 0.5f, 0}), {10 - 8, 6, 0}, 1e-4f));
+  // The unit shape's top end: (0, 2, 0) once sized, turned 90 degrees about Z to (-2, 0, 0);
+  // world = ship + 2 * (mast + offset + that).
+  EXPECT_TRUE(Near(m.MultiplyPoint3x4({0, 0.5f, 0}), {10 - 4, 6, 0}, 1e-4f));
   const Bounds box = shape.WorldBounds();
   EXPECT_TRUE(Near(box.center, {10, 6, 0}, 1e-4f));
   EXPECT_TRUE(Near(box.extents, {4, 0.5f, 0.5f}, 1e-4f));

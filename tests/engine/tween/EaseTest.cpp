@@ -56,8 +56,7 @@ TEST(TweenEase, MiddleAndQuarterValuesMatchTheirFormulas) {
       {Ease::InOutBounce, 0.5f, 0.5f},
   };
   for (const Case& c : cases) {
-    EXPECT_NEAR(EaseValue(c.ease, c.t), c.expected, 1e-5f)
-        << EnumToName(c.ease) << " at " << c.t;
+    EXPECT_NEAR(EaseValue(c.ease, c.t), c.expected, 1e-5f) << EnumToName(c.ease) << " at " << c.t;
   }
 }
 

@@ -102,8 +102,8 @@ TEST_F(TweenSequence, LaterTweensReadTheirStartWhenTheirTurnComes) {
 TEST_F(TweenSequence, OneLongFrameRunsEverythingInTimeOrder) {
   Tween seq = Example().InsertCallback(0.75f, Note("at 0.75"));
   rt.Frame(10.0f);
-  const std::vector<std::string> expected = {"B done", "at 0.75", "A done", "c", "D done",
-                                             "sequence done"};
+  const std::vector<std::string> expected = {"B done", "at 0.75", "A done",
+                                             "c",      "D done",  "sequence done"};
   EXPECT_EQ(log, expected);
   EXPECT_FLOAT_EQ(Value("D"), 1.0f);
   EXPECT_FALSE(seq.IsActive());
@@ -158,10 +158,7 @@ TEST_F(TweenSequence, LoopsReplayItemsAndCallbacks) {
        LoopType::Restart,
        {0.5f, 0.0f, 0.5f, 1.0f},  // landing exactly on a loop's end shows the next start
        {"start", "v done", "start", "v done", "loops done"}},
-      {"yoyo",
-       LoopType::Yoyo,
-       {0.5f, 1.0f, 0.5f, 0.0f},
-       {"start", "v done", "loops done"}},
+      {"yoyo", LoopType::Yoyo, {0.5f, 1.0f, 0.5f, 0.0f}, {"start", "v done", "loops done"}},
   };
   for (const Case& c : cases) {
     log.clear();

@@ -40,16 +40,15 @@ TEST_F(TweenValue, ReachesTheEndValueExactlyAndCompletesOnce) {
 TEST_F(TweenValue, EasesWithTheDefaultUnlessTheTweenHasItsOwn) {
   struct Case {
     const char* what;
-    Ease defaultEase;                 // the manager's default when the tween is made
-    std::function<void(Tween)> own;   // the tween's own settings
-    float atHalf;                     // value of a 0 -> 10 tween halfway
+    Ease defaultEase;                // the manager's default when the tween is made
+    std::function<void(Tween)> own;  // the tween's own settings
+    float atHalf;                    // value of a 0 -> 10 tween halfway
   };
   const AnimationCurve sCurve = AnimationCurve::EaseInOut(0, 0, 1, 1);
   const Case cases[] = {
       {"default OutQuad", Ease::OutQuad, [](Tween) {}, 7.5f},
       {"default changed to linear", Ease::Linear, [](Tween) {}, 5.0f},
-      {"own ease beats the default", Ease::Linear, [](Tween t) { t.SetEase(Ease::InQuad); },
-       2.5f},
+      {"own ease beats the default", Ease::Linear, [](Tween t) { t.SetEase(Ease::InQuad); }, 2.5f},
       {"curve as ease", Ease::OutQuad, [&](Tween t) { t.SetEase(sCurve); }, 5.0f},
   };
   EXPECT_EQ(tweens.DefaultEase(), Ease::OutQuad);
@@ -177,7 +176,9 @@ TEST_F(TweenLoops, RestartAndYoyoPlayTheirLoopsAndEndOnTheLastPass) {
   const Case cases[] = {
       {"restart twice", 2, LoopType::Restart, {0.25f, 0.5f, 0.75f, 0.0f, 0.25f, 0.5f, 0.75f, 1.0f}},
       {"yoyo twice", 2, LoopType::Yoyo, {0.25f, 0.5f, 0.75f, 1.0f, 0.75f, 0.5f, 0.25f, 0.0f}},
-      {"yoyo three times", 3, LoopType::Yoyo,
+      {"yoyo three times",
+       3,
+       LoopType::Yoyo,
        {0.25f, 0.5f, 0.75f, 1.0f, 0.75f, 0.5f, 0.25f, 0.0f, 0.25f, 0.5f, 0.75f, 1.0f}},
       {"0 loops is once", 0, LoopType::Yoyo, {0.25f, 0.5f, 0.75f, 1.0f}},
   };
@@ -232,11 +233,13 @@ TEST_F(TweenKill, KillWithCompleteJumpsToTheEndFromAnyState) {
   };
   const Case cases[] = {
       {"playing", [this](Tween) { Step(1); }},
-      {"still in its delay", [this](Tween t) {
+      {"still in its delay",
+       [this](Tween t) {
          t.SetDelay(5.0f);
          Step(1);
        }},
-      {"paused", [this](Tween t) {
+      {"paused",
+       [this](Tween t) {
          Step(1);
          t.Pause();
        }},
@@ -418,8 +421,7 @@ TEST_F(TweenScene, SceneLoadKeepsOnlyTweensBoundToPersistentObjects) {
   float keptChild = 0.0f;
   Tween onKeeper =
       Tweens::To([&] { return kept; }, [&](float v) { kept = v; }, 1.0f, 1.0f).SetTarget(keeper);
-  Tween onChild = Tweens::To([&] { return keptChild; }, [&](float v) { keptChild = v; }, 1.0f,
-                             1.0f)
+  Tween onChild = Tweens::To([&] { return keptChild; }, [&](float v) { keptChild = v; }, 1.0f, 1.0f)
                       .SetTarget(child);
   Tween onLocal = LinearTo(1.0f, 1.0f).SetTarget(local);
   Tween unbound = LinearTo(1.0f, 1.0f);

@@ -59,13 +59,19 @@ TEST_F(TweenTransform, RotateTakesTheShorterArcOrTheEulerWay) {
       {"quaternion end", [this] { return Tweens::Rotate(t, Quaternion::Euler(0, 90, 0), 1.0f); },
        Quaternion::Euler(0, 45, 0), Quaternion::Euler(0, 90, 0)},
       {"Euler end, fast: 360 is no turn",
-       [this] { return Tweens::Rotate(t, Vector3{0, 0, 360}, 1.0f); }, Quaternion::Identity(),
-       Quaternion::Identity()},
+       [this] {
+         return Tweens::Rotate(t, Vector3{0, 0, 360}, 1.0f);
+       },
+       Quaternion::Identity(), Quaternion::Identity()},
       {"Euler end beyond 360: a full turn",
-       [this] { return Tweens::Rotate(t, Vector3{0, 0, 360}, 1.0f, RotateMode::FastBeyond360); },
+       [this] {
+         return Tweens::Rotate(t, Vector3{0, 0, 360}, 1.0f, RotateMode::FastBeyond360);
+       },
        Quaternion::Euler(0, 0, 180), Quaternion::Identity()},
       {"Euler end, fast, short way round",
-       [this] { return Tweens::Rotate(t, Vector3{0, 270, 0}, 1.0f); },
+       [this] {
+         return Tweens::Rotate(t, Vector3{0, 270, 0}, 1.0f);
+       },
        Quaternion::Euler(0, -45, 0), Quaternion::Euler(0, -90, 0)},
   };
   for (const Case& c : cases) {
@@ -104,15 +110,16 @@ TEST_F(TweenTransform, SinkingSequenceMovesAndTurnsTogetherWithTheDefaultEase) {
 
 TEST_F(TweenTransform, DestroyedObjectStopsItsTransformTweensQuietly) {
   int completed = 0;
+  const Ref<Object> shipRef(ship);
   Tween move = Tweens::Move(t, {0, 5, 0}, 1.0f).OnComplete([&] { ++completed; });
   Tween seq = Tweens::Sequence().Append(Tweens::ScaleUniform(t, 3.0f, 1.0f));
   Step();
   rt.GetScene().Destroy(parent);  // the child goes with it
   Step(8);                        // a setter call now would touch freed memory
   EXPECT_FALSE(move.IsActive());
-  EXPECT_FALSE(seq.IsActive());   // its only item is skipped, so it just runs out
+  EXPECT_FALSE(seq.IsActive());  // its only item is skipped, so it just runs out
   EXPECT_EQ(completed, 0);
-  EXPECT_FALSE(tweens.IsTweening(ship));
+  EXPECT_FALSE(tweens.IsTweening(shipRef));
 }
 
 }  // namespace

@@ -322,6 +322,21 @@ TEST_F(LocalKitTest, ConsentRatingAndTheAttributionKeyStaysOutOfTheLog) {
   EXPECT_EQ(kit.RatePromptCount(), 1);
 }
 
+TEST(LocalKitShippedContent, TextsAndRemoteConfigLoadCleanly) {
+  engine::RuntimeConfig config;
+  config.assetsDir = SEVEN_ASSETS_DIR;
+  engine::Runtime runtime(std::move(config));
+  Vorlane::SetKit(std::make_unique<LocalKit>());
+  engine::LogCapture log;
+  Vorlane::init({});
+  EXPECT_TRUE(Vorlane::isInitialized());
+  EXPECT_EQ(Vorlane::getLocalizedString("skip_time_popup_button text", "30", "00"), "Skip 30:00");
+  EXPECT_EQ(Vorlane::getLocalizedString("mission_description_kill_shark", "2"),
+            "Hunt sharks of level 2");
+  EXPECT_EQ(log.Count(engine::LogLevel::Warning) + log.Count(engine::LogLevel::Error), 0);
+  Vorlane::SetKit(nullptr);
+}
+
 TEST(VorlaneLogLine, EscapesTextsAndKeepsNumbersBare) {
   const VorlaneArg args[] = {std::string_view("a\"b\\c\nd"), -7, std::string_view("")};
   const std::string line = VorlaneLogLine::Format(5, "trackEvent", args);

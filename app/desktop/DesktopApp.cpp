@@ -1,0 +1,147 @@
+#include "app/desktop/DesktopApp.h"
+
+#include <cstdio>
+
+#include "app/desktop/FrameTiming.h"
+#include "app/desktop/ScreenCapture.h"
+#include "engine/camera/Screen.h"
+#include "engine/core/Log.h"
+#include "engine/input/Joystick.h"
+#include "engine/prefs/Preferences.h"
+#include "engine/ui/UiSystem.h"
+
+namespace desktop {
+
+DesktopApp::DesktopApp(app::GameSession& session)
+    : session_(session), runtime_(session.Runtime()), devModel_(session.Runtime()) {}
+
+DesktopApp::~DesktopApp() {
+  runtime_.SetDrawCallback({});
+  router_.reset();
+  window_.SetListener(nullptr);
+}
+
+bool DesktopApp::Open() {
+  std::string error;
+  if (!window_.Open("Seven Isles", kWindowWidth, kWindowHeight, true, error)) {
+    engine::Log::Error(error);
+    return false;
+  }
+  const auto regular = FontAtlas::FindFontFile("DejaVuSans.ttf");
+  const auto bold = FontAtlas::FindFontFile("DejaVuSans-Bold.ttf");
+  if (regular.empty() || bold.empty()) {
+    engine::Log::Error("DejaVu Sans is missing (Debian package fonts-dejavu-core)");
+    return false;
+  }
+  if (!font_.Load(regular, bold, error) || !world_.Init(error) || !ui_.Init(font_, error)) {
+    engine::Log::Error(error);
+    return false;
+  }
+  batch_ = std::make_unique<UiBatchBuilder>(font_);
+  devMenuEnabled_ = session_.Options().developerMenu;
+  if (devMenuEnabled_ && !devMenu_.Init(window_.Handle(), error)) {
+    engine::Log::Warning(error);
+    devMenuEnabled_ = false;
+  }
+  window_.SetListener(this);
+  router_ = std::make_unique<PointerRouter>(runtime_);
+  ApplyScreenSize(window_.FramebufferWidth(), window_.FramebufferHeight());
+  runtime_.SetDrawCallback([this] { Draw(); });
+  return true;
+}
+
+void DesktopApp::ApplyScreenSize(int width, int height) {
+  if (width < 1 || height < 1) return;  // minimised: keep the last layout
+  runtime_.Service<engine::Screen>().SetSize(width, height);
+  runtime_.Service<engine::UiSystem>().SetScreenSize(static_cast<float>(width), static_cast<float>(height));
+}
+
+void DesktopApp::Pause(bool paused) {
+  if (paused == paused_) return;
+  paused_ = paused;
+  if (paused) router_->CancelAll();
+  runtime_.SetApplicationPaused(paused);
+}
+
+void DesktopApp::OnResize(int width, int height) { ApplyScreenSize(width, height); }
+
+void DesktopApp::OnFocus(bool focused) {
+  if (!focused) router_->CancelAll();  // releases that happen elsewhere never arrive
+  runtime_.SetApplicationFocused(focused);
+}
+
+void DesktopApp::OnMinimize(bool minimized) {
+  minimized_ = minimized;
+  Pause(minimized);
+}
+
+void DesktopApp::OnMouseButton(bool down, engine::Vector2 point) {
+  if (down) {
+    mouseToGame_ = !devMenu_.WantsPointer();
+    if (mouseToGame_) router_->MouseDown(point);
+  } else if (mouseToGame_) {
+    mouseToGame_ = false;
+    router_->MouseUp(point);
+  }
+}
+
+void DesktopApp::OnMouseMove(engine::Vector2 point) { router_->MouseMove(point); }
+
+void DesktopApp::OnKey(engine::KeyCode key, bool down) {
+  if (devMenu_.WantsKeyboard() && key != engine::KeyCode::F1) return;
+  router_->Key(key, down);
+}
+
+void DesktopApp::Draw() {
+  const int width = window_.FramebufferWidth();
+  const int height = window_.FramebufferHeight();
+  if (width < 1 || height < 1) return;
+  world_.Draw(runtime_, width, height, static_cast<float>(Window::Seconds() - startSeconds_));
+  runtime_.Service<engine::UiSystem>().CollectDrawList(drawList_);
+  batch_->Clear();
+  batch_->AddDrawList(drawList_);
+  if (const engine::Joystick* stick = engine::Joystick::Find("Movement")) batch_->AddJoystick(*stick);
+  ui_.Draw(*batch_, width, height);
+  if (devMenuEnabled_) devMenu_.Draw(devModel_);
+}
+
+int DesktopApp::Run() {
+  const app::AppOptions& options = session_.Options();
+  const bool fixedFrames = options.frames >= 0;
+  startSeconds_ = Window::Seconds();
+  double last = startSeconds_;
+  int exitCode = 0;
+  for (int frame = 0; !fixedFrames || frame < options.frames;) {
+    window_.PollEvents();
+    if (closeRequested_ || window_.ShouldClose() || runtime_.IsQuitRequested()) break;
+    if (router_->TakeDevMenuRequest() && devMenuEnabled_) devMenu_.Toggle();
+    const double now = Window::Seconds();
+    // A counted run steps evenly so it shows the same thing on every machine.
+    const float dt = fixedFrames ? options.frameSeconds : ClampFrameDelta(now - last);
+    last = now;
+    if (minimized_ && !fixedFrames) {
+      Window::WaitEvents(0.25);  // nothing to show; the game is paused
+      continue;
+    }
+    router_->ApplyKeyboardAxes();
+    runtime_.Frame(dt);
+    ++frame;
+    if (fixedFrames && frame == options.frames && options.screenshot) {
+      std::string error;
+      if (CaptureFramebuffer(*options.screenshot, window_.FramebufferWidth(), window_.FramebufferHeight(),
+                             error))
+        std::printf("screenshot written to %s\n", options.screenshot->string().c_str());
+      else {
+        engine::Log::Error(error);
+        exitCode = 1;
+      }
+    }
+    window_.SwapBuffers();
+  }
+  // Leaving saves as going to the background does: the game flushes what it keeps.
+  Pause(true);
+  if (!runtime_.Prefs().Flush()) exitCode = exitCode ? exitCode : 1;
+  return exitCode;
+}
+
+}  // namespace desktop

@@ -1,0 +1,72 @@
+#pragma once
+// The game in a window: owns the window, the renderers and the input routing around one game
+// session, and runs the frame loop (poll events, feed input, Runtime::Frame, which draws through
+// the draw callback, then show the frame). Application life follows the window: focus and
+// minimising become the game's focus and pause notifications, and closing saves as a pause does.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/common/GameSession.h"
+#include "app/desktop/DevMenu.h"
+#include "app/desktop/DevMenuModel.h"
+#include "app/desktop/FontAtlas.h"
+#include "app/desktop/PointerRouter.h"
+#include "app/desktop/UiBatchBuilder.h"
+#include "app/desktop/UiRenderer.h"
+#include "app/desktop/Window.h"
+#include "app/desktop/WorldRenderer.h"
+#include "engine/ui/DrawItem.h"
+
+namespace desktop {
+
+class DesktopApp : public WindowListener {
+ public:
+  /// Default window size in screen units.
+  static constexpr int kWindowWidth = 1280;
+  static constexpr int kWindowHeight = 720;
+
+  explicit DesktopApp(app::GameSession& session);
+  ~DesktopApp() override;
+
+  /// Opens the window and prepares drawing; false (with a logged reason) when there is no display
+  /// or OpenGL 3.3. Call before the session starts, so the first scene is laid out for the window.
+  bool Open();
+  /// Runs until the window closes, the game quits or --frames ran out; the process exit code.
+  int Run();
+
+  // --- WindowListener ---
+  void OnResize(int width, int height) override;
+  void OnFocus(bool focused) override;
+  void OnMinimize(bool minimized) override;
+  void OnMouseButton(bool down, engine::Vector2 point) override;
+  void OnMouseMove(engine::Vector2 point) override;
+  void OnKey(engine::KeyCode key, bool down) override;
+  void OnCloseRequest() override { closeRequested_ = true; }
+
+ private:
+  void ApplyScreenSize(int width, int height);
+  void Draw();
+  void Pause(bool paused);
+
+  app::GameSession& session_;
+  engine::Runtime& runtime_;
+  Window window_;
+  FontAtlas font_;
+  WorldRenderer world_;
+  UiRenderer ui_;
+  std::unique_ptr<UiBatchBuilder> batch_;
+  std::unique_ptr<PointerRouter> router_;
+  DevMenu devMenu_;
+  DevMenuModel devModel_;
+  std::vector<engine::DrawItem> drawList_;
+  double startSeconds_ = 0.0;
+  bool devMenuEnabled_ = false;
+  bool mouseToGame_ = false;  // the held mouse button went down in the game, not the menu
+  bool minimized_ = false;
+  bool paused_ = false;
+  bool closeRequested_ = false;
+};
+
+}  // namespace desktop

@@ -1,0 +1,146 @@
+#include "app/desktop/UiRenderer.h"
+
+#include <cstddef>
+
+namespace desktop {
+namespace {
+
+const char* const kVertexShader = R"(#version 330 core
+layout(location = 0) in vec2 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+layout(location = 3) in vec4 aGeometry;  // local offset from the centre, half size
+layout(location = 4) in vec4 aShape;     // kind, radius, fill, fill start
+layout(location = 5) in float aFillDir;
+uniform vec2 uScreen;
+out vec2 vUv;
+out vec4 vColor;
+out vec4 vGeometry;
+flat out vec4 vShape;
+flat out float vFillDir;
+void main() {
+  vUv = aUv;
+  vColor = aColor;
+  vGeometry = aGeometry;
+  vShape = aShape;
+  vFillDir = aFillDir;
+  gl_Position = vec4(aPosition / uScreen * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+const char* const kFragmentShader = R"(#version 330 core
+in vec2 vUv;
+in vec4 vColor;
+in vec4 vGeometry;
+flat in vec4 vShape;
+flat in float vFillDir;
+uniform sampler2D uAtlas;
+out vec4 fragColor;
+const float PI = 3.14159265;
+float ellipse(vec2 p, vec2 h) {
+  return (length(p / h) - 1.0) * min(h.x, h.y);
+}
+void main() {
+  vec2 p = vGeometry.xy;
+  vec2 h = max(vGeometry.zw, vec2(0.001));
+  int kind = int(vShape.x + 0.5);
+  float coverage = 1.0;
+  float d = -1.0;
+  if (kind == 1) {
+    float r = min(vShape.y, min(h.x, h.y));
+    vec2 q = abs(p) - h + r;
+    d = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - r;
+  } else if (kind == 2) {
+    d = ellipse(p, h);
+  } else if (kind == 3) {
+    d = (abs(p.x) / h.x + abs(p.y) / h.y - 1.0) * min(h.x, h.y) * 0.7071;
+  } else if (kind == 4) {
+    float edge = (abs(p.x) * 2.0 * h.y + p.y * h.x - h.x * h.y) / length(vec2(2.0 * h.y, h.x));
+    d = max(edge, -h.y - p.y);
+  } else if (kind == 5) {
+    coverage = texture(uAtlas, vUv).r;
+  } else if (kind == 6) {
+    d = abs(ellipse(p, h) + vShape.y * 0.5) - vShape.y * 0.5;
+  }
+  if (kind != 0 && kind != 5) coverage = clamp(0.5 - d, 0.0, 1.0);
+  if (vShape.z < 1.0) {
+    float a = atan(p.y, p.x);
+    float swept = mod((vShape.w - a) * vFillDir, 2.0 * PI);
+    if (swept > vShape.z * 2.0 * PI) coverage = 0.0;
+  }
+  fragColor = vec4(vColor.rgb, vColor.a * coverage);
+  if (fragColor.a <= 0.0) discard;
+}
+)";
+
+}  // namespace
+
+UiRenderer::~UiRenderer() {
+  if (texture_) glDeleteTextures(1, &texture_);
+  if (ebo_) glDeleteBuffers(1, &ebo_);
+  if (vbo_) glDeleteBuffers(1, &vbo_);
+  if (vao_) glDeleteVertexArrays(1, &vao_);
+}
+
+bool UiRenderer::Init(const FontAtlas& font, std::string& error) {
+  if (!program_.Build("interface", kVertexShader, kFragmentShader, error)) return false;
+  uScreen_ = program_.Uniform("uScreen");
+  uAtlas_ = program_.Uniform("uAtlas");
+
+  glGenTextures(1, &texture_);
+  glBindTexture(GL_TEXTURE_2D, texture_);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, font.Width(), font.Height(), 0, GL_RED, GL_UNSIGNED_BYTE,
+               font.Pixels().data());
+  glGenerateMipmap(GL_TEXTURE_2D);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+
+  glGenVertexArrays(1, &vao_);
+  glGenBuffers(1, &vbo_);
+  glGenBuffers(1, &ebo_);
+  glBindVertexArray(vao_);
+  glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ebo_);
+  const auto attribute = [](GLuint index, GLint size, size_t offset) {
+    glEnableVertexAttribArray(index);
+    glVertexAttribPointer(index, size, GL_FLOAT, GL_FALSE, sizeof(UiVertex),
+                          reinterpret_cast<const void*>(offset));
+  };
+  attribute(0, 2, offsetof(UiVertex, x));
+  attribute(1, 2, offsetof(UiVertex, u));
+  attribute(2, 4, offsetof(UiVertex, r));
+  attribute(3, 4, offsetof(UiVertex, localX));
+  attribute(4, 4, offsetof(UiVertex, kind));
+  attribute(5, 1, offsetof(UiVertex, fillDir));
+  glBindVertexArray(0);
+  return true;
+}
+
+void UiRenderer::Draw(const UiBatchBuilder& batch, int width, int height) {
+  if (batch.Indices().empty() || width <= 0 || height <= 0) return;
+  glViewport(0, 0, width, height);
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_CULL_FACE);
+  glEnable(GL_BLEND);
+  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  program_.Use();
+  glUniform2f(uScreen_, static_cast<float>(width), static_cast<float>(height));
+  glUniform1i(uAtlas_, 0);
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, texture_);
+  glBindVertexArray(vao_);
+  glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(batch.Vertices().size() * sizeof(UiVertex)),
+               batch.Vertices().data(), GL_STREAM_DRAW);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ebo_);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(batch.Indices().size() * sizeof(uint32_t)),
+               batch.Indices().data(), GL_STREAM_DRAW);
+  glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.Indices().size()), GL_UNSIGNED_INT, nullptr);
+  glBindVertexArray(0);
+  glDisable(GL_BLEND);
+}
+
+}  // namespace desktop

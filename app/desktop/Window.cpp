@@ -1,0 +1,130 @@
+#include "app/desktop/Window.h"
+
+#define GLFW_INCLUDE_NONE
+#include <GLFW/glfw3.h>
+
+namespace desktop {
+namespace {
+
+using engine::KeyCode;
+
+KeyCode MapKey(int key) {
+  if (key >= GLFW_KEY_A && key <= GLFW_KEY_Z)
+    return static_cast<KeyCode>(static_cast<int>(KeyCode::A) + (key - GLFW_KEY_A));
+  if (key >= GLFW_KEY_0 && key <= GLFW_KEY_9)
+    return static_cast<KeyCode>(static_cast<int>(KeyCode::Alpha0) + (key - GLFW_KEY_0));
+  if (key >= GLFW_KEY_F1 && key <= GLFW_KEY_F12)
+    return static_cast<KeyCode>(static_cast<int>(KeyCode::F1) + (key - GLFW_KEY_F1));
+  switch (key) {
+    case GLFW_KEY_UP: return KeyCode::UpArrow;
+    case GLFW_KEY_DOWN: return KeyCode::DownArrow;
+    case GLFW_KEY_LEFT: return KeyCode::LeftArrow;
+    case GLFW_KEY_RIGHT: return KeyCode::RightArrow;
+    case GLFW_KEY_SPACE: return KeyCode::Space;
+    case GLFW_KEY_ENTER: return KeyCode::Return;
+    case GLFW_KEY_ESCAPE: return KeyCode::Escape;
+    case GLFW_KEY_TAB: return KeyCode::Tab;
+    case GLFW_KEY_BACKSPACE: return KeyCode::Backspace;
+    case GLFW_KEY_GRAVE_ACCENT: return KeyCode::BackQuote;
+    case GLFW_KEY_LEFT_SHIFT: return KeyCode::LeftShift;
+    case GLFW_KEY_RIGHT_SHIFT: return KeyCode::RightShift;
+    case GLFW_KEY_LEFT_CONTROL: return KeyCode::LeftControl;
+    case GLFW_KEY_RIGHT_CONTROL: return KeyCode::RightControl;
+    case GLFW_KEY_LEFT_ALT: return KeyCode::LeftAlt;
+    case GLFW_KEY_RIGHT_ALT: return KeyCode::RightAlt;
+    default: return KeyCode::None;
+  }
+}
+
+}  // namespace
+
+Window::~Window() {
+  if (window_) glfwDestroyWindow(window_);
+  if (ownsGlfw_) glfwTerminate();
+}
+
+Window& Window::From(GLFWwindow* window) { return *static_cast<Window*>(glfwGetWindowUserPointer(window)); }
+
+double Window::Seconds() { return glfwGetTime(); }
+
+void Window::WaitEvents(double seconds) { glfwWaitEventsTimeout(seconds); }
+
+engine::Vector2 Window::ToFramebuffer(double x, double y) const {
+  // Cursor positions are in window coordinates (top-left origin); on high-density screens the
+  // framebuffer has more pixels than the window has units.
+  int w = 1, h = 1;
+  glfwGetWindowSize(window_, &w, &h);
+  const double sx = w > 0 ? static_cast<double>(fbWidth_) / w : 1.0;
+  const double sy = h > 0 ? static_cast<double>(fbHeight_) / h : 1.0;
+  return {static_cast<float>(x * sx), static_cast<float>(fbHeight_ - y * sy)};
+}
+
+bool Window::Open(const std::string& title, int width, int height, bool visible, std::string& error) {
+  glfwSetErrorCallback(nullptr);
+  if (!glfwInit()) {
+    const char* description = nullptr;
+    glfwGetError(&description);
+    error = std::string("cannot start GLFW (is there a display?): ") + (description ? description : "");
+    return false;
+  }
+  ownsGlfw_ = true;
+  glfwWindowHint(GLFW_CONTEXT_VERSION_MAJOR, 3);
+  glfwWindowHint(GLFW_CONTEXT_VERSION_MINOR, 3);
+  glfwWindowHint(GLFW_OPENGL_PROFILE, GLFW_OPENGL_CORE_PROFILE);
+  glfwWindowHint(GLFW_OPENGL_FORWARD_COMPAT, GLFW_TRUE);
+  glfwWindowHint(GLFW_SAMPLES, 4);
+  glfwWindowHint(GLFW_VISIBLE, visible ? GLFW_TRUE : GLFW_FALSE);
+  window_ = glfwCreateWindow(width, height, title.c_str(), nullptr, nullptr);
+  if (!window_) {
+    const char* description = nullptr;
+    glfwGetError(&description);
+    error = std::string("cannot open an OpenGL 3.3 window: ") + (description ? description : "");
+    return false;
+  }
+  glfwMakeContextCurrent(window_);
+  glfwSwapInterval(1);  // a steady frame rate, paced by the display
+  glfwGetFramebufferSize(window_, &fbWidth_, &fbHeight_);
+  glfwSetWindowUserPointer(window_, this);
+
+  glfwSetFramebufferSizeCallback(window_, [](GLFWwindow* w, int fw, int fh) {
+    Window& self = From(w);
+    self.fbWidth_ = fw;
+    self.fbHeight_ = fh;
+    if (self.listener_) self.listener_->OnResize(fw, fh);
+  });
+  glfwSetWindowFocusCallback(window_, [](GLFWwindow* w, int focused) {
+    if (WindowListener* l = From(w).listener_) l->OnFocus(focused == GLFW_TRUE);
+  });
+  glfwSetWindowIconifyCallback(window_, [](GLFWwindow* w, int iconified) {
+    if (WindowListener* l = From(w).listener_) l->OnMinimize(iconified == GLFW_TRUE);
+  });
+  glfwSetMouseButtonCallback(window_, [](GLFWwindow* w, int button, int action, int) {
+    Window& self = From(w);
+    if (button != GLFW_MOUSE_BUTTON_LEFT || !self.listener_) return;
+    double x = 0, y = 0;
+    glfwGetCursorPos(w, &x, &y);
+    self.listener_->OnMouseButton(action == GLFW_PRESS, self.ToFramebuffer(x, y));
+  });
+  glfwSetCursorPosCallback(window_, [](GLFWwindow* w, double x, double y) {
+    Window& self = From(w);
+    if (self.listener_) self.listener_->OnMouseMove(self.ToFramebuffer(x, y));
+  });
+  glfwSetKeyCallback(window_, [](GLFWwindow* w, int key, int, int action, int) {
+    if (action == GLFW_REPEAT) return;
+    const KeyCode code = MapKey(key);
+    if (code == KeyCode::None) return;
+    if (WindowListener* l = From(w).listener_) l->OnKey(code, action == GLFW_PRESS);
+  });
+  glfwSetWindowCloseCallback(window_, [](GLFWwindow* w) {
+    if (WindowListener* l = From(w).listener_) l->OnCloseRequest();
+  });
+  return true;
+}
+
+void Window::PollEvents() const { glfwPollEvents(); }
+
+void Window::SwapBuffers() const { glfwSwapBuffers(window_); }
+
+bool Window::ShouldClose() const { return glfwWindowShouldClose(window_) == GLFW_TRUE; }
+
+}  // namespace desktop

@@ -1,0 +1,65 @@
+#pragma once
+// The game's window: a GLFW window with an OpenGL 3.3 core context and vertical sync, turning
+// GLFW's callbacks into calls on a listener in framebuffer pixels with the origin at the
+// bottom-left (the engine's screen convention). GLFW reports no touches on X11; a platform that
+// has them calls the listener's touch methods the same way.
+
+#include <string>
+
+#include "engine/input/KeyCode.h"
+#include "engine/math/Vector2.h"
+
+struct GLFWwindow;
+
+namespace desktop {
+
+/// What the window tells the app. Every call comes from Window::PollEvents.
+class WindowListener {
+ public:
+  virtual ~WindowListener() = default;
+  /// The framebuffer changed size (0 x 0 while minimised).
+  virtual void OnResize(int width, int height) = 0;
+  virtual void OnFocus(bool focused) = 0;
+  virtual void OnMinimize(bool minimized) = 0;
+  virtual void OnMouseButton(bool down, engine::Vector2 point) = 0;
+  virtual void OnMouseMove(engine::Vector2 point) = 0;
+  virtual void OnKey(engine::KeyCode key, bool down) = 0;
+  virtual void OnCloseRequest() = 0;
+};
+
+class Window {
+ public:
+  Window() = default;
+  ~Window();
+  Window(const Window&) = delete;
+  Window& operator=(const Window&) = delete;
+
+  /// Opens the window (hidden when `visible` is false) and makes its context current; false with
+  /// a reason in `error`.
+  bool Open(const std::string& title, int width, int height, bool visible, std::string& error);
+  /// Delivers pending events to the listener.
+  void PollEvents() const;
+  /// Shows the drawn frame (waits for the display's refresh while vertical sync is on).
+  void SwapBuffers() const;
+  void SetListener(WindowListener* listener) { listener_ = listener; }
+  bool ShouldClose() const;
+  int FramebufferWidth() const { return fbWidth_; }
+  int FramebufferHeight() const { return fbHeight_; }
+  GLFWwindow* Handle() const { return window_; }
+  /// Seconds since GLFW started.
+  static double Seconds();
+  /// Sleeps until an event arrives or `seconds` pass (for a minimised window).
+  static void WaitEvents(double seconds);
+
+ private:
+  static Window& From(GLFWwindow* window);
+  engine::Vector2 ToFramebuffer(double x, double y) const;
+
+  GLFWwindow* window_ = nullptr;
+  WindowListener* listener_ = nullptr;
+  int fbWidth_ = 0;
+  int fbHeight_ = 0;
+  bool ownsGlfw_ = false;
+};
+
+}  // namespace desktop

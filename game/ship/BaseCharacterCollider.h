@@ -1,0 +1,11 @@
+#pragma once
+// Player ship: marks the hull volume that enemy projectiles, the shark's detection zone and the
+// kraken's tentacles react to. Carries no data.
+
+#include "engine/scene/Component.h"
+
+namespace game {
+
+class BaseCharacterCollider : public engine::Component {};
+
+}  // namespace game
