@@ -18,6 +18,7 @@ constexpr std::pair<char32_t, char32_t> kRanges[] = {
     {0x2010, 0x2027},  // dashes, quotes, bullet, ellipsis
     {0x20AC, 0x20AC},  // euro
     {0x2190, 0x21FF},  // arrows
+    {0x25A0, 0x25FF},  // geometric shapes
     {0x2600, 0x26FF},  // misc symbols (anchor, skull, stars, ...)
     {0x2700, 0x27BF},  // dingbats (checks, crosses, ...)
 };

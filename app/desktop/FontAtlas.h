@@ -1,8 +1,9 @@
 #pragma once
 // The interface's two typefaces (regular and bold) baked once into one 8-bit coverage bitmap for
 // the GPU, with the metrics a text layout needs. Text, digits, Latin-1 and a few symbol blocks
-// (arrows, misc symbols, dingbats: the glyphs that stand in for icons) are baked; anything else
-// falls back to '?'. Sizes here are in baked pixels: scale by (wanted size / BakeSize()).
+// (arrows, geometric shapes, misc symbols, dingbats: the glyphs that stand in for icons) are
+// baked; anything else falls back to '?'. Sizes here are in baked pixels: scale by
+// (wanted size / BakeSize()).
 
 #include <cstdint>
 #include <filesystem>

@@ -149,7 +149,7 @@ Vector2 TextLayout::Layout(std::span<const TextRun> runs, const TextBox& box,
     for (size_t i = line.begin; i < line.end; ++i) {
       const Item& item = items_[i];
       const Glyph& g = *item.glyph;
-      if (g.x1 > g.x0 && g.y1 > g.y0 && item.codepoint != U' ') {
+      if (g.x1 > g.x0 && g.y1 > g.y0 && item.scale > 0.0f && item.codepoint != U' ') {
         const TextRun& run = runs[item.run];
         GlyphQuad quad;
         quad.rect = Rect::MinMaxRect({pen + g.x0 * item.scale, baseline + g.y0 * item.scale},

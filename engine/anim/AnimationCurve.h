@@ -31,6 +31,7 @@ class AnimationCurve {
   AnimationCurve() = default;
   /// A curve through `keys`, sorted by time (equal times keep their order).
   explicit AnimationCurve(std::vector<Keyframe> keys);
+  /// Same, from a list written in place.
   AnimationCurve(std::initializer_list<Keyframe> keys);
 
   /// Straight line from (t0, v0) to (t1, v1); flat outside.
@@ -52,7 +53,9 @@ class AnimationCurve {
   void RemoveKey(int index);
   /// The keys in time order.
   const std::vector<Keyframe>& Keys() const { return keys_; }
+  /// Number of keys.
   int Length() const { return static_cast<int>(keys_.size()); }
+  /// No keys at all.
   bool Empty() const { return keys_.empty(); }
   /// Time of the first / last key (0 for an empty curve).
   float StartTime() const { return keys_.empty() ? 0.0f : keys_.front().time; }
@@ -61,6 +64,7 @@ class AnimationCurve {
   /// Serialised as {"keys": [[t, v, in, out], ...]}; keys read from content are sorted by time.
   void Fields(FieldVisitor& v);
 
+  /// Same keys.
   friend bool operator==(const AnimationCurve&, const AnimationCurve&) = default;
 
  private:

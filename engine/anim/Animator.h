@@ -42,17 +42,21 @@ class Animator : public Component {
   // --- parameters ---
   /// Sets the trigger until it is consumed or reset.
   void SetTrigger(std::string_view name);
+  /// Clears the trigger without the drawing seeing it.
   void ResetTrigger(std::string_view name);
   /// The trigger is set.
   bool IsTriggerSet(std::string_view name) const;
   /// Clears the trigger and tells whether it was set (the drawing reacts once per trigger).
   bool ConsumeTrigger(std::string_view name);
+  /// Sets a boolean (recorded when the value changes).
   void SetBool(std::string_view name, bool value);
   /// The boolean's value; false when never set.
   bool GetBool(std::string_view name) const;
+  /// Sets a float (recorded when the value changes).
   void SetFloat(std::string_view name, float value);
   /// The float's value; 0 when never set.
   float GetFloat(std::string_view name) const;
+  /// Sets an integer (recorded when the value changes).
   void SetInteger(std::string_view name, int value);
   /// The integer's value; 0 when never set.
   int GetInteger(std::string_view name) const;
@@ -68,8 +72,10 @@ class Animator : public Component {
   const std::vector<AnimatorEvent>& Events() const { return events_; }
   /// How many recorded events have this kind and name.
   int CountEvents(AnimatorEventKind kind, std::string_view name) const;
+  /// Forgets the recorded events.
   void ClearEvents() { events_.clear(); }
 
+  /// Content fields: "controller", "defaultState", "speed".
   void Fields(FieldVisitor& v) override;
 
  private:

@@ -1,8 +1,9 @@
 #pragma once
-// Sort-and-sweep broadphase of the physics world: one proxy per collider, kept sorted by the low
-// end of its bounds along one world axis (the one along which colliders spread most). Frame to
-// frame the order barely changes, so an insertion sort keeps it in near-linear time; pairs are
-// the proxies whose intervals meet on that axis and whose bounds meet on the other two.
+// Broadphase of the physics world: one proxy per collider, kept sorted by the low end of its
+// bounds along the axis along which colliders spread most (frame to frame the order barely
+// changes, so an insertion sort keeps it in near-linear time). For pairs the sorted list is cut
+// into stripes across the second widest axis; each stripe is swept on its own, so a proxy is only
+// tested against neighbours on both axes. Queries sweep the whole sorted list.
 // Internal to the physics module.
 
 #include <cstddef>
@@ -38,25 +39,25 @@ class Broadphase {
   /// The sweep axis (0 x, 1 y, 2 z).
   int Axis() const { return axis_; }
 
-  /// Calls fn(a, b) once for every two active proxies whose bounds meet or touch.
+  /// Calls fn(a, b) once for every two active proxies whose bounds meet or touch. Call after
+  /// Sort, like the queries.
   template <class Fn>
-  void ForEachOverlap(Fn&& fn) const {
-    const int ax = axis_;
-    const int o1 = (ax + 1) % 3;
-    const int o2 = (ax + 2) % 3;
-    const size_t n = proxies_.size();
+  void ForEachOverlap(Fn&& fn) {
+    if (stripesStale_) BuildStripes();
     const BroadphaseProxy* p = proxies_.data();
-    for (size_t i = 0; i < n; ++i) {
-      const BroadphaseProxy& a = p[i];
-      if (!a.active) continue;
-      const float end = a.hi[ax];
-      for (size_t j = i + 1; j < n; ++j) {
-        const BroadphaseProxy& b = p[j];
-        if (b.lo[ax] > end) break;
-        if (!b.active) continue;
-        if (a.lo[o1] > b.hi[o1] || b.lo[o1] > a.hi[o1]) continue;
-        if (a.lo[o2] > b.hi[o2] || b.lo[o2] > a.hi[o2]) continue;
-        fn(a, b);
+    for (int k = 0; k < stripes_; ++k) {
+      const Entry* e = entries_.data() + stripeBegin_[static_cast<size_t>(k)];
+      const size_t m =
+          stripeBegin_[static_cast<size_t>(k) + 1] - stripeBegin_[static_cast<size_t>(k)];
+      for (size_t i = 0; i < m; ++i) {
+        const Entry a = e[i];
+        for (size_t j = i + 1; j < m && e[j].lo <= a.hi; ++j) {
+          const Entry& b = e[j];
+          if ((b.slo > a.shi) | (a.slo > b.shi) | (b.tlo > a.thi) | (a.tlo > b.thi)) continue;
+          // A pair sharing several stripes is reported in the first one they share.
+          if (StripeOf(a.slo > b.slo ? a.slo : b.slo) != k) continue;
+          fn(p[a.index], p[b.index]);
+        }
       }
     }
   }
@@ -79,14 +80,43 @@ class Broadphase {
   }
 
  private:
+  // An active proxy's bounds as one stripe holds them: sweep axis, stripe axis, third axis.
+  struct Entry {
+    float lo, hi;
+    float slo, shi;
+    float tlo, thi;
+    uint32_t index;  // into proxies_
+  };
+
+  int StripeOf(float v) const {
+    const float f = (v - stripeOrigin_) * stripeScale_;
+    if (!(f > 0.0f)) return 0;
+    if (f >= static_cast<float>(stripes_)) return stripes_ - 1;
+    return static_cast<int>(f);
+  }
   size_t FirstAtOrAbove(float value) const;
-  int ChooseAxis() const;
+  void ChooseAxes();
+  void BuildStripes();
 
   std::vector<BroadphaseProxy> proxies_;
+  std::vector<Entry> entries_;
+  std::vector<size_t> stripeBegin_ = {0, 0};
+  // BuildStripes' scratch: each proxy's first and last stripe, and the fill position per stripe.
+  struct Span {
+    int16_t first, last;
+  };
+  std::vector<Span> spans_;
+  std::vector<size_t> cursor_;
   int axis_ = 0;
+  int stripeAxis_ = 2;
+  int stripes_ = 1;
+  float stripeOrigin_ = 0.0f;
+  float stripeScale_ = 0.0f;
   // Widest active proxy along the sweep axis: how far below a query's low end a proxy may start.
   float widest_ = 0.0f;
+  unsigned sortsSinceAxisCheck_ = 0;
   bool needsFullSort_ = false;
+  bool stripesStale_ = true;
 };
 
 }  // namespace engine

@@ -79,7 +79,7 @@ void PhysicsWorld::Register(Collider& collider) {
 
   BroadphaseProxy proxy;
   proxy.slot = slot;
-  SyncSlot(slot, proxy);
+  SyncSlot(slot, proxy);  // a fresh slot always computes its shape
   broadphase_.Add(proxy);
 }
 
@@ -143,43 +143,54 @@ void PhysicsWorld::RemoveSlot(Collider& collider, bool notifyOthers) {
 // ---------------------------------------------------------------------------------------------
 // The step
 
-void PhysicsWorld::SyncSlot(uint32_t slot, BroadphaseProxy& proxy) {
+bool PhysicsWorld::SyncSlot(uint32_t slot, BroadphaseProxy& proxy) {
   Slot& s = slots_[slot];
   Collider& collider = *s.collider;
   WorldShape& shape = shapes_[slot];
   const Matrix4x4& matrix = s.transform->LocalToWorldMatrix();
+  bool changed = false;
   if (s.shapeVersion != collider.shapeVersion_ || matrix != s.matrix) {
     shape = collider.ComputeWorldShape();
     s.matrix = matrix;
     s.shapeVersion = collider.shapeVersion_;
+    changed = true;
     if (!shape.IsFinite()) {
       if (!s.warnedNonFinite)
-        Log::Warning("Collider on '" + s.owner->Name() +
-                     "' has a non-finite transform or size; "
-                     "physics ignores it until that is fixed");
+        Log::Warning(
+            "Collider on '" + s.owner->Name() +
+            "' has a non-finite transform or size; physics ignores it until that is fixed");
       s.warnedNonFinite = true;
     } else {
       s.warnedNonFinite = false;
     }
   }
   const bool finite = !s.warnedNonFinite;
+  const auto layer = static_cast<uint8_t>(s.owner->Layer());
+  const bool trigger = collider.IsTrigger();
+  const bool active = finite && !collider.IsPendingDestroy();
+  changed |= proxy.layer != layer || proxy.trigger != trigger || proxy.active != active;
   proxy.slot = slot;
-  proxy.layer = static_cast<uint8_t>(s.owner->Layer());
-  proxy.trigger = collider.IsTrigger();
-  proxy.active = finite && !collider.IsPendingDestroy();
-  const Vector3 lo = finite ? shape.min : Vector3::Zero();
-  const Vector3 hi = finite ? shape.max : Vector3::Zero();
-  proxy.lo[0] = lo.x;
-  proxy.lo[1] = lo.y;
-  proxy.lo[2] = lo.z;
-  proxy.hi[0] = hi.x;
-  proxy.hi[1] = hi.y;
-  proxy.hi[2] = hi.z;
+  proxy.layer = layer;
+  proxy.trigger = trigger;
+  proxy.active = active;
+  if (changed) {
+    const Vector3 lo = finite ? shape.min : Vector3::Zero();
+    const Vector3 hi = finite ? shape.max : Vector3::Zero();
+    proxy.lo[0] = lo.x;
+    proxy.lo[1] = lo.y;
+    proxy.lo[2] = lo.z;
+    proxy.hi[0] = hi.x;
+    proxy.hi[1] = hi.y;
+    proxy.hi[2] = hi.z;
+  }
+  return changed;
 }
 
 void PhysicsWorld::SyncTransforms() {
-  for (BroadphaseProxy& proxy : broadphase_.Proxies()) SyncSlot(proxy.slot, proxy);
-  broadphase_.Sort();
+  bool changed = false;
+  for (BroadphaseProxy& proxy : broadphase_.Proxies()) changed |= SyncSlot(proxy.slot, proxy);
+  // Nothing moved (queries in a row, a world at rest): the order still holds.
+  if (changed) broadphase_.Sort();
 }
 
 void PhysicsWorld::PhysicsStep(float /*fixedDeltaTime*/) {
@@ -217,30 +228,35 @@ void PhysicsWorld::DiffPairs() {
   exitCalls_.clear();
   enterCalls_.clear();
   stayCalls_.clear();
-  auto call = [this](const Pair& p) {
+  auto call = [this](const Pair& p, size_t index) {
     const Slot& a = slots_[p.slotA];
     const Slot& b = slots_[p.slotB];
-    return PendingCall{p.key,
-                       a.collider,
-                       b.collider,
-                       a.collider->GetHandle(),
-                       b.collider->GetHandle(),
-                       p.slotA,
-                       p.slotB,
-                       a.id,
-                       b.id,
-                       p.entered};
+    PendingCall c;
+    c.key = p.key;
+    c.a = a.collider;
+    c.b = b.collider;
+    c.handleA = a.collider->GetHandle();
+    c.handleB = b.collider->GetHandle();
+    c.slotA = p.slotA;
+    c.slotB = p.slotB;
+    c.idA = a.id;
+    c.idB = b.id;
+    c.index = static_cast<uint32_t>(index);
+    c.entered = p.entered;
+    return c;
   };
   size_t i = 0;
   size_t j = 0;
   while (i < pairs_.size() || j < current_.size()) {
     if (j == current_.size() || (i < pairs_.size() && pairs_[i].key < current_[j].key)) {
-      exitCalls_.push_back(call(pairs_[i++]));
+      exitCalls_.push_back(call(pairs_[i], UINT32_MAX));
+      ++i;
     } else if (i == pairs_.size() || current_[j].key < pairs_[i].key) {
-      enterCalls_.push_back(call(current_[j++]));
+      enterCalls_.push_back(call(current_[j], j));
+      ++j;
     } else {
       current_[j].entered = pairs_[i].entered;
-      stayCalls_.push_back(call(current_[j]));
+      stayCalls_.push_back(call(current_[j], j));
       ++i;
       ++j;
     }
@@ -279,13 +295,13 @@ void PhysicsWorld::DeliverCall(CallKind kind, const PendingCall& pending) {
           self->gameObject().SendTriggerExit(*other);
         break;
       case CallKind::Enter:
-        if (Pair* p = FindPair(call.key)) {
+        if (Pair* p = FindPair(call.key, call.index)) {
           p->entered |= bit;
           self->gameObject().SendTriggerEnter(*other);
         }
         break;
       case CallKind::Stay:
-        if (const Pair* p = FindPair(call.key); p && (p->entered & bit))
+        if (const Pair* p = FindPair(call.key, call.index); p && (p->entered & bit))
           self->gameObject().SendTriggerStay(*other);
         break;
     }
@@ -304,7 +320,9 @@ bool PhysicsWorld::ReceivesExitNow(Collider& receiver) const {
   return receiver.transform().Root()->gameObject().IsPersistent();
 }
 
-PhysicsWorld::Pair* PhysicsWorld::FindPair(uint64_t key) {
+PhysicsWorld::Pair* PhysicsWorld::FindPair(uint64_t key, uint32_t hint) {
+  // Unless a handler ended pairs meanwhile, the pair is still where the step put it.
+  if (hint < pairs_.size() && pairs_[hint].key == key) return &pairs_[hint];
   auto it = std::lower_bound(pairs_.begin(), pairs_.end(), key,
                              [](const Pair& p, uint64_t k) { return p.key < k; });
   return it != pairs_.end() && it->key == key ? &*it : nullptr;

@@ -162,6 +162,7 @@ class PhysicsWorld : public RuntimeService {
     uint32_t slotB = 0;
     uint32_t idA = 0;
     uint32_t idB = 0;
+    uint32_t index = 0;  // where the pair stood in pairs_ after the step (a hint)
     uint8_t entered = 0;
   };
   struct OtherSide {
@@ -183,14 +184,14 @@ class PhysicsWorld : public RuntimeService {
   void RemoveSlot(Collider& collider, bool notifyOthers);
 
   // step parts
-  void SyncSlot(uint32_t slot, BroadphaseProxy& proxy);
+  bool SyncSlot(uint32_t slot, BroadphaseProxy& proxy);  // true when the proxy changed
   void FindPairs();
   void DiffPairs();
   void Deliver();
   void DeliverCall(CallKind kind, const PendingCall& call);
   bool SideIsLive(Collider* collider, uint32_t slot, uint32_t id) const;
   bool ReceivesExitNow(Collider& receiver) const;
-  Pair* FindPair(uint64_t key);
+  Pair* FindPair(uint64_t key, uint32_t hint = UINT32_MAX);
   const Pair* FindPair(uint64_t key) const;
 
   // query parts

@@ -59,16 +59,17 @@ class Tween {
   Tween SetDelay(float seconds) const;
   /// Plays `loops` times (-1: forever); 0 and 1 both mean once.
   Tween SetLoops(int loops, LoopType type = LoopType::Restart) const;
-  /// Advances on real time instead of game time, so the time scale does not slow or freeze it.
+  /// Advances on real time instead of game time, so the time scale does not slow or freeze it
+  /// (inside a sequence the sequence's clock counts).
   Tween SetUnscaled(bool unscaled = true) const;
   /// Binds the tween to `target`: once the target is destroyed the tween stops quietly (no more
   /// setter calls, no OnComplete). Transform tweens are bound to their object already.
   Tween SetTarget(Ref<Object> target) const;
   /// Starts from `value` instead of reading the current value (the type must match the tween's).
   Tween From(float value) const;
-  Tween From(Vector2 value) const;
-  Tween From(Vector3 value) const;
-  Tween From(Color value) const;
+  Tween From(Vector2 value) const;  ///< see From(float)
+  Tween From(Vector3 value) const;  ///< see From(float)
+  Tween From(Color value) const;    ///< see From(float)
   /// Called once when the tween completes (also through Kill(true)); never after a plain kill.
   Tween OnComplete(std::function<void()> callback) const;
   /// Called after every change of the tween's value (or a sequence's time).
@@ -78,13 +79,17 @@ class Tween {
   /// Stops the tween. With `complete`, first jumps to the end (end value, the remaining sequence
   /// callbacks in order, OnComplete); an endless loop ends at the end of a forward pass.
   void Kill(bool complete = false) const;
+  /// Holds the tween where it is (a tween inside a sequence: pause the sequence).
   void Pause() const;
+  /// Lets a paused tween go on.
   void Play() const;
 
   // --- sequences (refused, with a warning, on other tweens) ---
+  // Items that start or end at the same moment run in the order they were added; callbacks
+  // run on forward passes only (not on the way back of a yoyo loop).
   /// Puts `tween` at the end of the sequence.
   Tween Append(Tween tween) const;
-  /// Puts `tween` at the start time of the last item added (0 in an empty sequence).
+  /// Puts `tween` at the start of the last tween, interval or callback added (0 when empty).
   Tween Join(Tween tween) const;
   /// Puts `tween` at `atTime` seconds into the sequence.
   Tween Insert(float atTime, Tween tween) const;
@@ -95,7 +100,9 @@ class Tween {
   /// Calls `callback` when the sequence reaches `atTime` seconds.
   Tween InsertCallback(float atTime, std::function<void()> callback) const;
 
+  /// Same as IsActive().
   explicit operator bool() const { return IsActive(); }
+  /// The same tween (spent handles of a reused record differ by generation).
   friend bool operator==(const Tween&, const Tween&) = default;
 
  private:

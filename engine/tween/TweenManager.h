@@ -10,7 +10,8 @@
 //  - A tween bound to a target (transform tweens, SetTarget) stops quietly once the target is
 //    destroyed. Inside a sequence only that tween is skipped; the sequence plays on.
 //  - Scene loads kill every tween except those whose target lives on a persistent object
-//    (DontDestroyOnLoad): bind a tween to such an object to keep it across loads.
+//    (DontDestroyOnLoad): bind a tween (for a sequence: the sequence itself) to such an object
+//    to keep it across loads.
 //  - Tween records are pooled; a steady stream of tweens allocates nothing per frame.
 
 #include <cstdint>
@@ -28,7 +29,9 @@ struct TweenSlot;
 
 class TweenManager : public RuntimeService {
  public:
+  /// Made by Runtime::Service<TweenManager>() (Tweens::Manager() does that).
   explicit TweenManager(Runtime& runtime);
+  /// Tweens go without callbacks; their handles read as gone.
   ~TweenManager() override;
   TweenManager(const TweenManager&) = delete;
   TweenManager& operator=(const TweenManager&) = delete;
@@ -47,7 +50,9 @@ class TweenManager : public RuntimeService {
   int ActiveCount() const;
 
   // --- runtime hooks ---
+  /// Plays every top-level tween by this frame's game (or real) time.
   void AfterRoutines(float deltaTime) override;
+  /// Kills the tweens that the old scene's objects own (see the rules above).
   void BeforeSceneUnload() override;
 
  private:

@@ -43,10 +43,13 @@ class Tweens {
   /// Tweens a value from what `getter` returns at the start to `endValue`.
   static Tween To(std::function<float()> getter, std::function<void(float)> setter, float endValue,
                   float duration);
+  /// Tweens a 2D value the same way.
   static Tween To(std::function<Vector2()> getter, std::function<void(Vector2)> setter,
                   Vector2 endValue, float duration);
+  /// Tweens a 3D value the same way.
   static Tween To(std::function<Vector3()> getter, std::function<void(Vector3)> setter,
                   Vector3 endValue, float duration);
+  /// Tweens a colour channelwise (alpha included).
   static Tween To(std::function<Color()> getter, std::function<void(Color)> setter, Color endValue,
                   float duration);
   /// Tweens a number from `from` to `to`, handing each value to `setter` (progress tweens).

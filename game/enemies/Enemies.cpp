@@ -165,8 +165,10 @@ void Enemies::TakeDamage(int amount, bool /*withCrit*/, float /*critValue*/) {
 void Enemies::Die() {
   dead_ = true;
   const engine::Vector3 position = transform().Position();
-  if (const engine::Template* fx = DeathFx.Get())
-    scene().Instantiate(*fx, position, engine::Quaternion::Identity());
+  if (const engine::Template* fx = DeathFx.Get()) {
+    if (engine::GameObject* blast = scene().Instantiate(*fx, position, engine::Quaternion::Identity()))
+      scene().Destroy(*blast, kRemoveAfterDeath);
+  }
   AnalyticsEvents::SendKill(level, engine::EnumToName(typeEnemy));
   Vibrate(scene());
   if (CharacterHealth* health = characterHealh()) health->isAttak = false;

@@ -215,7 +215,8 @@ void CharacterShooting::FireFrom(engine::GameObject& port) {
   if (const engine::Template* fx = Resolve(_shotFx)) {
     const engine::Quaternion facing =
         engine::Quaternion::LookRotation(target->transform().Position() - at);
-    scene().Instantiate(*fx, at, facing);
+    if (engine::GameObject* flash = scene().Instantiate(*fx, at, facing))
+      scene().Destroy(*flash, kEffectLifetime);
   }
 }
 

@@ -124,6 +124,8 @@ class CharacterShooting : public engine::Component {
 
   /// Seconds before the extra ball follows a volley.
   static constexpr float kExtraBallDelay = 0.3f;
+  /// Game seconds a muzzle effect stays before it is removed.
+  static constexpr float kEffectLifetime = 1.0f;
   /// Gun ports of the first half of a volley.
   static constexpr size_t kFirstHalfPorts = 3;
 

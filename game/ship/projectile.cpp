@@ -81,8 +81,10 @@ void projectile::Explode() {
   const engine::Transform& self = transform();
   if (!DamageFx.value && !DamageFx.name.empty())
     DamageFx.value = runtime().Content().LoadTemplate(DamageFx.name);
-  if (const engine::Template* fx = DamageFx.Get())
-    scene().Instantiate(*fx, self.Position(), self.Rotation());
+  if (const engine::Template* fx = DamageFx.Get()) {
+    if (engine::GameObject* burst = scene().Instantiate(*fx, self.Position(), self.Rotation()))
+      scene().Destroy(*burst, kEffectLifetime);
+  }
   if (engine::GameObject* trail = smokeTrail.Get()) {
     trail->transform().SetParent(nullptr, true);
     scene().Destroy(*trail, kTrailFadeSeconds);

@@ -44,6 +44,8 @@ class projectile : public engine::Component {
   /// projectileSpeed of the tuning, added to the progress as speed / 1000.
   float speed = 0.0f;
 
+  /// Game seconds the hit effect stays before it is removed.
+  static constexpr float kEffectLifetime = 1.5f;
   /// Seconds the detached trail lives on after a hit.
   static constexpr float kTrailFadeSeconds = 1.0f;
 
