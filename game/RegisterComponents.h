@@ -1,5 +1,6 @@
 #pragma once
-// Makes every game component type known to the content loader. Call once at start-up.
+// Makes every engine and game component type known to the content loader. Call once at
+// start-up (again is harmless).
 
 namespace game {
 

@@ -1,5 +1,8 @@
 #include "app/common/GameSession.h"
 
+#include <memory>
+#include <utility>
+
 #include "engine/anim/RegisterAnim.h"
 #include "engine/audio/RegisterAudio.h"
 #include "engine/camera/RegisterCamera.h"
@@ -7,11 +10,16 @@
 #include "engine/fx/RegisterFx.h"
 #include "engine/input/RegisterInput.h"
 #include "engine/physics/RegisterPhysics.h"
-#include "engine/render/RegisterRender.h"
-#include "engine/ui/RegisterUi.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/prefs/Preferences.h"
+#include "engine/render/RegisterRender.h"
+#include "engine/ui/RegisterUi.h"
 #include "game/RegisterComponents.h"
+#include "game/core/GameData.h"
+#include "game/publisher/LocalKit.h"
+#include "game/publisher/LocalKitSettings.h"
+#include "game/publisher/Vorlane.h"
+#include "game/publisher/VorlaneApp.h"
 
 namespace app {
 namespace {
@@ -49,14 +57,29 @@ bool GameSession::Start() {
   engine::Preferences& prefs = runtime_->Prefs();
   for (const PrefOverride& pref : options_.prefs) {
     switch (pref.type) {
-      case PrefOverride::Type::Int: prefs.SetInt(pref.key, pref.intValue); break;
-      case PrefOverride::Type::Float: prefs.SetFloat(pref.key, pref.floatValue); break;
-      case PrefOverride::Type::String: prefs.SetString(pref.key, pref.text); break;
+      case PrefOverride::Type::Int:
+        prefs.SetInt(pref.key, pref.intValue);
+        break;
+      case PrefOverride::Type::Float:
+        prefs.SetFloat(pref.key, pref.floatValue);
+        break;
+      case PrefOverride::Type::String:
+        prefs.SetString(pref.key, pref.text);
+        break;
     }
   }
+  // --island stands for a saved island number: the game starts on it as on any saved progress.
+  if (options_.island) prefs.SetInt(game::GameData::kIslandKey, *options_.island);
+  // The publisher kit starts once, before the first scene, so the scenes find it starting.
+  game::LocalKitSettings kitSettings;
+  if (options_.remoteConfig) kitSettings.remoteConfigFile = *options_.remoteConfig;
+  kitSettings.language = options_.language;
+  game::Vorlane::SetKit(std::make_unique<game::LocalKit>(std::move(kitSettings)));
+  game::VorlaneApp::init();
   // The application always starts in scene 0; the game carries on from there.
   if (!runtime_->LoadSceneNow(0)) {
-    engine::Log::Error("The first scene could not be loaded; is the assets folder right? (--assets)");
+    engine::Log::Error(
+        "The first scene could not be loaded; is the assets folder right? (--assets)");
     return false;
   }
   return true;

@@ -7,6 +7,7 @@
 #include "engine/camera/Screen.h"
 #include "engine/core/Log.h"
 #include "engine/input/Joystick.h"
+#include "engine/platform/Application.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/ui/UiSystem.h"
 
@@ -17,6 +18,8 @@ DesktopApp::DesktopApp(app::GameSession& session)
 
 DesktopApp::~DesktopApp() {
   runtime_.SetDrawCallback({});
+  if (auto* application = runtime_.FindService<engine::Application>())
+    application->SetUrlHandler({});
   router_.reset();
   window_.SetListener(nullptr);
 }
@@ -47,13 +50,17 @@ bool DesktopApp::Open() {
   router_ = std::make_unique<PointerRouter>(runtime_);
   ApplyScreenSize(window_.FramebufferWidth(), window_.FramebufferHeight());
   runtime_.SetDrawCallback([this] { Draw(); });
+  engine::Application& application = runtime_.Service<engine::Application>();
+  application.SetPlatform("Desktop");
+  application.SetUrlHandler([this](std::string_view url) { return urls_.Open(url); });
   return true;
 }
 
 void DesktopApp::ApplyScreenSize(int width, int height) {
   if (width < 1 || height < 1) return;  // minimised: keep the last layout
   runtime_.Service<engine::Screen>().SetSize(width, height);
-  runtime_.Service<engine::UiSystem>().SetScreenSize(static_cast<float>(width), static_cast<float>(height));
+  runtime_.Service<engine::UiSystem>().SetScreenSize(static_cast<float>(width),
+                                                     static_cast<float>(height));
 }
 
 void DesktopApp::Pause(bool paused) {
@@ -63,7 +70,9 @@ void DesktopApp::Pause(bool paused) {
   runtime_.SetApplicationPaused(paused);
 }
 
-void DesktopApp::OnResize(int width, int height) { ApplyScreenSize(width, height); }
+void DesktopApp::OnResize(int width, int height) {
+  ApplyScreenSize(width, height);
+}
 
 void DesktopApp::OnFocus(bool focused) {
   if (!focused) router_->CancelAll();  // releases that happen elsewhere never arrive
@@ -85,7 +94,9 @@ void DesktopApp::OnMouseButton(bool down, engine::Vector2 point) {
   }
 }
 
-void DesktopApp::OnMouseMove(engine::Vector2 point) { router_->MouseMove(point); }
+void DesktopApp::OnMouseMove(engine::Vector2 point) {
+  router_->MouseMove(point);
+}
 
 void DesktopApp::OnKey(engine::KeyCode key, bool down) {
   if (devMenu_.WantsKeyboard() && key != engine::KeyCode::F1) return;
@@ -100,7 +111,8 @@ void DesktopApp::Draw() {
   runtime_.Service<engine::UiSystem>().CollectDrawList(drawList_);
   batch_->Clear();
   batch_->AddDrawList(drawList_);
-  if (const engine::Joystick* stick = engine::Joystick::Find("Movement")) batch_->AddJoystick(*stick);
+  if (const engine::Joystick* stick = engine::Joystick::Find("Movement"))
+    batch_->AddJoystick(*stick);
   ui_.Draw(*batch_, width, height);
   if (devMenuEnabled_) devMenu_.Draw(devModel_);
 }
@@ -125,11 +137,12 @@ int DesktopApp::Run() {
     }
     router_->ApplyKeyboardAxes();
     runtime_.Frame(dt);
+    urls_.Reap();
     ++frame;
     if (fixedFrames && frame == options.frames && options.screenshot) {
       std::string error;
-      if (CaptureFramebuffer(*options.screenshot, window_.FramebufferWidth(), window_.FramebufferHeight(),
-                             error))
+      if (CaptureFramebuffer(*options.screenshot, window_.FramebufferWidth(),
+                             window_.FramebufferHeight(), error))
         std::printf("screenshot written to %s\n", options.screenshot->string().c_str());
       else {
         engine::Log::Error(error);

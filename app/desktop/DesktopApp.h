@@ -15,6 +15,7 @@
 #include "app/desktop/PointerRouter.h"
 #include "app/desktop/UiBatchBuilder.h"
 #include "app/desktop/UiRenderer.h"
+#include "app/desktop/UrlOpener.h"
 #include "app/desktop/Window.h"
 #include "app/desktop/WorldRenderer.h"
 #include "engine/ui/DrawItem.h"
@@ -60,6 +61,7 @@ class DesktopApp : public WindowListener {
   std::unique_ptr<PointerRouter> router_;
   DevMenu devMenu_;
   DevMenuModel devModel_;
+  UrlOpener urls_;
   std::vector<engine::DrawItem> drawList_;
   double startSeconds_ = 0.0;
   bool devMenuEnabled_ = false;

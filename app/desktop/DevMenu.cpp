@@ -1,8 +1,8 @@
 #include "app/desktop/DevMenu.h"
 
-#include <imgui.h>
 #include <backends/imgui_impl_glfw.h>
 #include <backends/imgui_impl_opengl3.h>
+#include <imgui.h>
 
 #include <string>
 
@@ -29,7 +29,9 @@ bool DevMenu::Init(GLFWwindow* window, std::string& error) {
   return true;
 }
 
-bool DevMenu::WantsPointer() const { return initialised_ && open_ && ImGui::GetIO().WantCaptureMouse; }
+bool DevMenu::WantsPointer() const {
+  return initialised_ && open_ && ImGui::GetIO().WantCaptureMouse;
+}
 
 bool DevMenu::WantsKeyboard() const {
   return initialised_ && open_ && ImGui::GetIO().WantCaptureKeyboard;
@@ -44,10 +46,12 @@ void DevMenu::Draw(DevMenuModel& model) {
     ImGui::SetNextWindowPos(ImVec2(20, 20), ImGuiCond_FirstUseEver);
     ImGui::SetNextWindowSize(ImVec2(360, 0), ImGuiCond_FirstUseEver);
     if (ImGui::Begin("Developer menu (F1)", &open_)) {
-      ImGui::TextDisabled(model.UsesWallet() ? "Wallet of the scene" : "Stored balances (no wallet in the scene)");
+      ImGui::TextDisabled(model.UsesWallet() ? "Wallet of the scene"
+                                             : "Stored balances (no wallet in the scene)");
       ImGui::InputInt("amount", &amount_, 10, 100);
       if (amount_ < 1) amount_ = 1;
-      if (ImGui::BeginTable("wallet", 3, ImGuiTableFlags_RowBg | ImGuiTableFlags_SizingStretchProp)) {
+      if (ImGui::BeginTable("wallet", 3,
+                            ImGuiTableFlags_RowBg | ImGuiTableFlags_SizingStretchProp)) {
         for (game::Currency currency : DevMenuModel::kCurrencies) {
           const std::string name(DevMenuModel::Name(currency));
           ImGui::TableNextRow();

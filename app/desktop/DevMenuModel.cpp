@@ -18,7 +18,9 @@ std::string_view DevMenuModel::Name(game::Currency currency) {
   return game::Wallet::BalanceKey(currency);
 }
 
-bool DevMenuModel::UsesWallet() const { return FindWallet(runtime_) != nullptr; }
+bool DevMenuModel::UsesWallet() const {
+  return FindWallet(runtime_) != nullptr;
+}
 
 int DevMenuModel::Balance(game::Currency currency) const {
   if (game::Wallet* wallet = FindWallet(runtime_)) return wallet->GetCount(currency);
@@ -29,8 +31,8 @@ int DevMenuModel::Balance(game::Currency currency) const {
 int DevMenuModel::Grant(game::Currency currency, int amount) {
   if (amount <= 0 || Name(currency).empty()) return 0;
   const int balance = Balance(currency);
-  const int room = balance < 0 ? std::numeric_limits<int>::max()
-                               : std::numeric_limits<int>::max() - balance;
+  const int room =
+      balance < 0 ? std::numeric_limits<int>::max() : std::numeric_limits<int>::max() - balance;
   if (amount > room) amount = room;
   if (amount == 0) return 0;
   if (game::Wallet* wallet = FindWallet(runtime_))

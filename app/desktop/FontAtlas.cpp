@@ -160,7 +160,8 @@ const Glyph& FontAtlas::Find(FontFace face, char32_t codepoint) const {
   const Face& wanted = *faces_[static_cast<int>(face)];
   if (int slot = wanted.Slot(codepoint); slot >= 0) return wanted.glyphs[static_cast<size_t>(slot)];
   const Face& regular = *faces_[0];
-  if (int slot = regular.Slot(codepoint); slot >= 0) return regular.glyphs[static_cast<size_t>(slot)];
+  if (int slot = regular.Slot(codepoint); slot >= 0)
+    return regular.glyphs[static_cast<size_t>(slot)];
   return wanted.glyphs[static_cast<size_t>(wanted.Slot(U'?'))];
 }
 
@@ -172,8 +173,14 @@ float FontAtlas::Kerning(FontFace face, const Glyph& left, const Glyph& right) c
          f.scale;
 }
 
-float FontAtlas::Ascent(FontFace face) const { return faces_[static_cast<int>(face)]->ascent; }
-float FontAtlas::Descent(FontFace face) const { return faces_[static_cast<int>(face)]->descent; }
-float FontAtlas::LineGap(FontFace face) const { return faces_[static_cast<int>(face)]->lineGap; }
+float FontAtlas::Ascent(FontFace face) const {
+  return faces_[static_cast<int>(face)]->ascent;
+}
+float FontAtlas::Descent(FontFace face) const {
+  return faces_[static_cast<int>(face)]->descent;
+}
+float FontAtlas::LineGap(FontFace face) const {
+  return faces_[static_cast<int>(face)]->lineGap;
+}
 
 }  // namespace desktop

@@ -61,10 +61,12 @@ void AddCap(MeshData& mesh, int segments, float y, float normalY) {
   const uint32_t centre = AddVertex(mesh, {0.0f, y, 0.0f}, normal);
   const uint32_t first = static_cast<uint32_t>(mesh.vertices.size());
   for (int s = 0; s <= segments; ++s)
-    AddVertex(mesh, Ring(2.0f * kPi * static_cast<float>(s) / static_cast<float>(segments), 0.5f, y),
+    AddVertex(mesh,
+              Ring(2.0f * kPi * static_cast<float>(s) / static_cast<float>(segments), 0.5f, y),
               normal);
   for (int s = 0; s < segments; ++s)
-    AddTriangle(mesh, centre, first + static_cast<uint32_t>(s), first + static_cast<uint32_t>(s) + 1);
+    AddTriangle(mesh, centre, first + static_cast<uint32_t>(s),
+                first + static_cast<uint32_t>(s) + 1);
 }
 
 // One row of a round surface: the ring at polar angle `theta` of a sphere of `radius` whose
@@ -72,7 +74,8 @@ void AddCap(MeshData& mesh, int segments, float y, float normalY) {
 void AddSphereRow(MeshData& mesh, int segments, float theta, float radius, float lift) {
   for (int s = 0; s <= segments; ++s) {
     const float phi = 2.0f * kPi * static_cast<float>(s) / static_cast<float>(segments);
-    const Vector3 n{std::sin(theta) * std::cos(phi), std::cos(theta), std::sin(theta) * std::sin(phi)};
+    const Vector3 n{std::sin(theta) * std::cos(phi), std::cos(theta),
+                    std::sin(theta) * std::sin(phi)};
     AddVertex(mesh, {n.x * radius, n.y * radius + lift, n.z * radius}, n);
   }
 }
@@ -103,7 +106,8 @@ MeshData MakeSphereMesh(int segments, int rings) {
   rings = std::max(rings, 2);
   MeshData mesh;
   for (int r = 0; r <= rings; ++r)
-    AddSphereRow(mesh, segments, kPi * static_cast<float>(r) / static_cast<float>(rings), 0.5f, 0.0f);
+    AddSphereRow(mesh, segments, kPi * static_cast<float>(r) / static_cast<float>(rings), 0.5f,
+                 0.0f);
   ConnectRows(mesh, 0, rings + 1, segments);
   return mesh;
 }
@@ -113,7 +117,8 @@ MeshData MakeCylinderMesh(int segments) {
   MeshData mesh;
   for (float y : {0.5f, -0.5f}) {
     for (int s = 0; s <= segments; ++s) {
-      const Vector3 p = Ring(2.0f * kPi * static_cast<float>(s) / static_cast<float>(segments), 0.5f, y);
+      const Vector3 p =
+          Ring(2.0f * kPi * static_cast<float>(s) / static_cast<float>(segments), 0.5f, y);
       AddVertex(mesh, p, {p.x, 0.0f, p.z});
     }
   }
@@ -165,8 +170,8 @@ MeshData MakeCapsuleMesh(float diameter, int segments, int rings) {
                  radius, lift);
   for (int r = 0; r <= rings; ++r)
     AddSphereRow(mesh, segments,
-                 0.5f * kPi + 0.5f * kPi * static_cast<float>(r) / static_cast<float>(rings), radius,
-                 -lift);
+                 0.5f * kPi + 0.5f * kPi * static_cast<float>(r) / static_cast<float>(rings),
+                 radius, -lift);
   ConnectRows(mesh, 0, 2 * (rings + 1), segments);
   return mesh;
 }

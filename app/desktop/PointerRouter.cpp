@@ -58,7 +58,8 @@ void PointerRouter::Move(int id, Vector2 point) {
 }
 
 void PointerRouter::Up(int id, Vector2 point, bool cancelled) {
-  auto it = std::find_if(pointers_.begin(), pointers_.end(), [id](const Pointer& p) { return p.id == id; });
+  auto it = std::find_if(pointers_.begin(), pointers_.end(),
+                         [id](const Pointer& p) { return p.id == id; });
   if (it == pointers_.end()) return;
   const Pointer pointer = *it;
   pointers_.erase(it);
@@ -68,7 +69,9 @@ void PointerRouter::Up(int id, Vector2 point, bool cancelled) {
   if (ui.HitTest(point) == pointer.pressed.Get()) ui.ClickAt(point);
 }
 
-void PointerRouter::FeedTouches() { runtime_.Service<Input>().SetTouches(fingers_); }
+void PointerRouter::FeedTouches() {
+  runtime_.Service<Input>().SetTouches(fingers_);
+}
 
 void PointerRouter::MouseDown(Vector2 point) {
   Down(kMousePointer, point);
@@ -89,9 +92,10 @@ void PointerRouter::MouseUp(Vector2 point) {
 void PointerRouter::TouchDown(int fingerId, Vector2 point) {
   if (fingerId == kMousePointer) return;  // reserved for the mouse
   Down(fingerId, point);
-  fingers_.erase(std::remove_if(fingers_.begin(), fingers_.end(),
-                                [fingerId](const engine::TouchPoint& f) { return f.fingerId == fingerId; }),
-                 fingers_.end());
+  fingers_.erase(
+      std::remove_if(fingers_.begin(), fingers_.end(),
+                     [fingerId](const engine::TouchPoint& f) { return f.fingerId == fingerId; }),
+      fingers_.end());
   fingers_.push_back({fingerId, point});
   FeedTouches();
 }
@@ -108,9 +112,10 @@ void PointerRouter::TouchMove(int fingerId, Vector2 point) {
 
 void PointerRouter::TouchUp(int fingerId, Vector2 point) {
   const size_t before = fingers_.size();
-  fingers_.erase(std::remove_if(fingers_.begin(), fingers_.end(),
-                                [fingerId](const engine::TouchPoint& f) { return f.fingerId == fingerId; }),
-                 fingers_.end());
+  fingers_.erase(
+      std::remove_if(fingers_.begin(), fingers_.end(),
+                     [fingerId](const engine::TouchPoint& f) { return f.fingerId == fingerId; }),
+      fingers_.end());
   if (fingers_.size() == before) return;
   FeedTouches();
   Up(fingerId, point, false);

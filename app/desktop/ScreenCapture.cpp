@@ -7,7 +7,8 @@
 
 namespace desktop {
 
-bool CaptureFramebuffer(const std::filesystem::path& file, int width, int height, std::string& error) {
+bool CaptureFramebuffer(const std::filesystem::path& file, int width, int height,
+                        std::string& error) {
   if (width <= 0 || height <= 0) {
     error = "the window has no area to capture";
     return false;

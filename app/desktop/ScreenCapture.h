@@ -7,6 +7,7 @@
 namespace desktop {
 
 /// Reads the `width` x `height` back buffer and writes it to `file`; false with a reason.
-bool CaptureFramebuffer(const std::filesystem::path& file, int width, int height, std::string& error);
+bool CaptureFramebuffer(const std::filesystem::path& file, int width, int height,
+                        std::string& error);
 
 }  // namespace desktop

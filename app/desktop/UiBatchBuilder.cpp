@@ -37,12 +37,18 @@ Color GlyphColorOn(Color background) {
 
 UiShape UiBatchBuilder::ShapeOf(engine::SpriteShape shape) {
   switch (shape) {
-    case engine::SpriteShape::Rect: return UiShape::Rect;
-    case engine::SpriteShape::RoundedRect: return UiShape::RoundedRect;
-    case engine::SpriteShape::Circle: return UiShape::Ellipse;
-    case engine::SpriteShape::Diamond: return UiShape::Diamond;
-    case engine::SpriteShape::Triangle: return UiShape::Triangle;
-    case engine::SpriteShape::None: break;
+    case engine::SpriteShape::Rect:
+      return UiShape::Rect;
+    case engine::SpriteShape::RoundedRect:
+      return UiShape::RoundedRect;
+    case engine::SpriteShape::Circle:
+      return UiShape::Ellipse;
+    case engine::SpriteShape::Diamond:
+      return UiShape::Diamond;
+    case engine::SpriteShape::Triangle:
+      return UiShape::Triangle;
+    case engine::SpriteShape::None:
+      break;
   }
   return UiShape::Rect;
 }
@@ -92,7 +98,8 @@ void UiBatchBuilder::AddShape(Rect rect, Color color, UiShape shape, const Rect*
   AddQuad(rect, rect, {0, 0}, {0, 0}, color, shape, clip, radial, radius);
 }
 
-void UiBatchBuilder::AddText(std::span<const engine::TextRun> runs, const TextBox& box, const Rect* clip) {
+void UiBatchBuilder::AddText(std::span<const engine::TextRun> runs, const TextBox& box,
+                             const Rect* clip) {
   glyphs_.clear();
   layout_.Layout(runs, box, glyphs_);
   for (const GlyphQuad& g : glyphs_)
@@ -114,7 +121,8 @@ void UiBatchBuilder::AddImage(const engine::Image& image, const engine::DrawItem
   if (!sprite || sprite->shape != engine::SpriteShape::None) {
     const UiShape shape = sprite ? ShapeOf(sprite->shape) : UiShape::Rect;
     // A bar fill shows part of the whole shape, so the shape is cut, not squeezed.
-    const float radius = shape == UiShape::RoundedRect ? std::min(rect.width, rect.height) * 0.2f : 0.0f;
+    const float radius =
+        shape == UiShape::RoundedRect ? std::min(rect.width, rect.height) * 0.2f : 0.0f;
     AddQuad(filled, rect, {0, 0}, {0, 0}, color, shape, clip, pie ? &radial : nullptr, radius);
   }
   if (sprite && !sprite->glyph.empty() && rect.height > 0.0f) {

@@ -44,10 +44,10 @@ struct UiVertex {
   float localX, localY;
   float halfX, halfY;
   float kind;
-  float radius;      ///< corner radius (RoundedRect) or thickness (Ring), pixels
-  float fill;        ///< radial fill 0..1 (1: whole shape)
-  float fillStart;   ///< radians, direction the radial fill starts from
-  float fillDir;     ///< 1 clockwise, -1 counter-clockwise
+  float radius;     ///< corner radius (RoundedRect) or thickness (Ring), pixels
+  float fill;       ///< radial fill 0..1 (1: whole shape)
+  float fillStart;  ///< radians, direction the radial fill starts from
+  float fillDir;    ///< 1 clockwise, -1 counter-clockwise
 };
 
 /// A pie cut of a shape (Image::Radial360).
@@ -66,10 +66,12 @@ class UiBatchBuilder {
   /// Adds every item, in order.
   void AddDrawList(std::span<const engine::DrawItem> items);
   /// Adds one shape; nothing when fully clipped away or transparent.
-  void AddShape(engine::Rect rect, engine::Color color, UiShape shape, const engine::Rect* clip = nullptr,
-                const RadialFill* radial = nullptr, float radius = 0.0f);
+  void AddShape(engine::Rect rect, engine::Color color, UiShape shape,
+                const engine::Rect* clip = nullptr, const RadialFill* radial = nullptr,
+                float radius = 0.0f);
   /// Adds a run list laid out in `box`, clipped to `clip` when given.
-  void AddText(std::span<const engine::TextRun> runs, const TextBox& box, const engine::Rect* clip = nullptr);
+  void AddText(std::span<const engine::TextRun> runs, const TextBox& box,
+               const engine::Rect* clip = nullptr);
   /// Adds the base and knob of a held joystick; nothing while it is not held by a pointer.
   void AddJoystick(const engine::Joystick& stick);
 
@@ -83,9 +85,9 @@ class UiBatchBuilder {
  private:
   void AddImage(const engine::Image& image, const engine::DrawItem& item);
   void AddLabel(const engine::Text& text, const engine::DrawItem& item);
-  void AddQuad(engine::Rect rect, engine::Rect shapeRect, engine::Vector2 uvMin, engine::Vector2 uvMax,
-               engine::Color color, UiShape shape, const engine::Rect* clip, const RadialFill* radial,
-               float radius);
+  void AddQuad(engine::Rect rect, engine::Rect shapeRect, engine::Vector2 uvMin,
+               engine::Vector2 uvMax, engine::Color color, UiShape shape, const engine::Rect* clip,
+               const RadialFill* radial, float radius);
 
   const FontAtlas& font_;
   TextLayout layout_;

@@ -16,23 +16,40 @@ KeyCode MapKey(int key) {
   if (key >= GLFW_KEY_F1 && key <= GLFW_KEY_F12)
     return static_cast<KeyCode>(static_cast<int>(KeyCode::F1) + (key - GLFW_KEY_F1));
   switch (key) {
-    case GLFW_KEY_UP: return KeyCode::UpArrow;
-    case GLFW_KEY_DOWN: return KeyCode::DownArrow;
-    case GLFW_KEY_LEFT: return KeyCode::LeftArrow;
-    case GLFW_KEY_RIGHT: return KeyCode::RightArrow;
-    case GLFW_KEY_SPACE: return KeyCode::Space;
-    case GLFW_KEY_ENTER: return KeyCode::Return;
-    case GLFW_KEY_ESCAPE: return KeyCode::Escape;
-    case GLFW_KEY_TAB: return KeyCode::Tab;
-    case GLFW_KEY_BACKSPACE: return KeyCode::Backspace;
-    case GLFW_KEY_GRAVE_ACCENT: return KeyCode::BackQuote;
-    case GLFW_KEY_LEFT_SHIFT: return KeyCode::LeftShift;
-    case GLFW_KEY_RIGHT_SHIFT: return KeyCode::RightShift;
-    case GLFW_KEY_LEFT_CONTROL: return KeyCode::LeftControl;
-    case GLFW_KEY_RIGHT_CONTROL: return KeyCode::RightControl;
-    case GLFW_KEY_LEFT_ALT: return KeyCode::LeftAlt;
-    case GLFW_KEY_RIGHT_ALT: return KeyCode::RightAlt;
-    default: return KeyCode::None;
+    case GLFW_KEY_UP:
+      return KeyCode::UpArrow;
+    case GLFW_KEY_DOWN:
+      return KeyCode::DownArrow;
+    case GLFW_KEY_LEFT:
+      return KeyCode::LeftArrow;
+    case GLFW_KEY_RIGHT:
+      return KeyCode::RightArrow;
+    case GLFW_KEY_SPACE:
+      return KeyCode::Space;
+    case GLFW_KEY_ENTER:
+      return KeyCode::Return;
+    case GLFW_KEY_ESCAPE:
+      return KeyCode::Escape;
+    case GLFW_KEY_TAB:
+      return KeyCode::Tab;
+    case GLFW_KEY_BACKSPACE:
+      return KeyCode::Backspace;
+    case GLFW_KEY_GRAVE_ACCENT:
+      return KeyCode::BackQuote;
+    case GLFW_KEY_LEFT_SHIFT:
+      return KeyCode::LeftShift;
+    case GLFW_KEY_RIGHT_SHIFT:
+      return KeyCode::RightShift;
+    case GLFW_KEY_LEFT_CONTROL:
+      return KeyCode::LeftControl;
+    case GLFW_KEY_RIGHT_CONTROL:
+      return KeyCode::RightControl;
+    case GLFW_KEY_LEFT_ALT:
+      return KeyCode::LeftAlt;
+    case GLFW_KEY_RIGHT_ALT:
+      return KeyCode::RightAlt;
+    default:
+      return KeyCode::None;
   }
 }
 
@@ -43,11 +60,17 @@ Window::~Window() {
   if (ownsGlfw_) glfwTerminate();
 }
 
-Window& Window::From(GLFWwindow* window) { return *static_cast<Window*>(glfwGetWindowUserPointer(window)); }
+Window& Window::From(GLFWwindow* window) {
+  return *static_cast<Window*>(glfwGetWindowUserPointer(window));
+}
 
-double Window::Seconds() { return glfwGetTime(); }
+double Window::Seconds() {
+  return glfwGetTime();
+}
 
-void Window::WaitEvents(double seconds) { glfwWaitEventsTimeout(seconds); }
+void Window::WaitEvents(double seconds) {
+  glfwWaitEventsTimeout(seconds);
+}
 
 engine::Vector2 Window::ToFramebuffer(double x, double y) const {
   // Cursor positions are in window coordinates (top-left origin); on high-density screens the
@@ -59,12 +82,14 @@ engine::Vector2 Window::ToFramebuffer(double x, double y) const {
   return {static_cast<float>(x * sx), static_cast<float>(fbHeight_ - y * sy)};
 }
 
-bool Window::Open(const std::string& title, int width, int height, bool visible, std::string& error) {
+bool Window::Open(const std::string& title, int width, int height, bool visible,
+                  std::string& error) {
   glfwSetErrorCallback(nullptr);
   if (!glfwInit()) {
     const char* description = nullptr;
     glfwGetError(&description);
-    error = std::string("cannot start GLFW (is there a display?): ") + (description ? description : "");
+    error =
+        std::string("cannot start GLFW (is there a display?): ") + (description ? description : "");
     return false;
   }
   ownsGlfw_ = true;
@@ -121,10 +146,16 @@ bool Window::Open(const std::string& title, int width, int height, bool visible,
   return true;
 }
 
-void Window::PollEvents() const { glfwPollEvents(); }
+void Window::PollEvents() const {
+  glfwPollEvents();
+}
 
-void Window::SwapBuffers() const { glfwSwapBuffers(window_); }
+void Window::SwapBuffers() const {
+  glfwSwapBuffers(window_);
+}
 
-bool Window::ShouldClose() const { return glfwWindowShouldClose(window_) == GLFW_TRUE; }
+bool Window::ShouldClose() const {
+  return glfwWindowShouldClose(window_) == GLFW_TRUE;
+}
 
 }  // namespace desktop

@@ -83,9 +83,9 @@ bool NormalMatrix(const Matrix4x4& model, float out[9]) {
   if (!(std::fabs(det) > 1e-12f)) return false;
   const float k = 1.0f / det;
   // The inverse's transpose is the cofactor matrix over the determinant; stored column-major.
-  const float cof[9] = {(e * i - f * h), -(d * i - f * g), (d * h - e * g),
-                        -(b * i - c * h), (a * i - c * g), -(a * h - b * g),
-                        (b * f - c * e), -(a * f - c * d), (a * e - b * d)};
+  const float cof[9] = {(e * i - f * h),  -(d * i - f * g), (d * h - e * g),
+                        -(b * i - c * h), (a * i - c * g),  -(a * h - b * g),
+                        (b * f - c * e),  -(a * f - c * d), (a * e - b * d)};
   // cof is row-major: row r, col c at cof[r * 3 + c]. Column-major output.
   for (int r = 0; r < 3; ++r)
     for (int col = 0; col < 3; ++col) out[col * 3 + r] = cof[r * 3 + col] * k;
@@ -228,7 +228,8 @@ void WorldRenderer::Draw(engine::Runtime& runtime, int width, int height, float 
     const Vector3 at = sea->transform().Position();
     const float extent = sea->Extent();
     DrawMesh(meshes_[static_cast<int>(engine::ShapeKind::Plane)],
-             Matrix4x4::Translate(at) * Matrix4x4::Scale({extent, 1.0f, extent}), sea->GetColor(), true);
+             Matrix4x4::Translate(at) * Matrix4x4::Scale({extent, 1.0f, extent}), sea->GetColor(),
+             true);
   }
   translucent_.clear();
   for (engine::ShapeRenderer* shape : shapes_) {

@@ -3,27 +3,10 @@
 
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
+#include "bench/engine/AllocationCounter.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Runtime.h"
 
-namespace {
-std::atomic<long> allocations{0};
-}
-
-// The replaced operators pair malloc with free on purpose; GCC cannot see that through inlining.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-void* operator new(std::size_t size) {
-  allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -36,10 +19,10 @@ class Idle : public engine::Component {};
 
 void RunFrames(benchmark::State& state, engine::Runtime& runtime) {
   runtime.RunFrames(10, 1.0f / 60.0f);  // warm up: Start calls, list growth
-  long before = allocations.load();
+  long before = bench::AllocationCount();
   for (auto _ : state) runtime.Frame(1.0f / 60.0f);
   state.counters["allocs/frame"] =
-      benchmark::Counter(static_cast<double>(allocations.load() - before) /
+      benchmark::Counter(static_cast<double>(bench::AllocationCount() - before) /
                          static_cast<double>(state.iterations()));
 }
 

@@ -1,8 +1,11 @@
 // The physics workload of shared/bench/physics-workload.md, run exactly as written there so its
-// figures can stand beside another physics library's: 1,000 colliders on a 400 x 400 plane, the
-// first 100 moving, every overlapping pair found and diffed each 0.02 s step, then one 20-unit
-// probe ray per mover. BM_PhysicsWorkload times steps 51 to 1,050 one by one and reports medians
-// and the fingerprint; the other benchmarks time the same step and rays the usual way.
+// figures can stand beside another physics library's: 1,000 trigger volumes on a 400 x 400 plane,
+// the first 100 moving, every overlapping pair found and diffed each 0.02 s step, then one
+// 20-unit probe ray per mover. The world's step is driven directly, without a frame around it;
+// it includes handing the enter, stay and exit calls to the objects. BM_PhysicsWorkload times
+// steps 51 to 1,050 one by one and reports medians and the fingerprint, once with the default of
+// queries re-reading every transform first and once with that off (the step has just read them,
+// so both see the same shapes); the other benchmarks time the same parts the usual way.
 
 #include <benchmark/benchmark.h>
 

@@ -26,6 +26,7 @@
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
+#include "engine/scene/GameObject.h"
 
 namespace engine {
 
@@ -109,11 +110,6 @@ struct IsRef<Ref<T>> : std::true_type {
   using Target = T;
 };
 
-// Defined in GameObject.h, which every component file includes.
-template <class T>
-T* ComponentOf(GameObject* object);
-template <class T>
-int IdOfRefTarget(const T* target);
 
 }  // namespace detail
 

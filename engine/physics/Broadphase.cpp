@@ -18,6 +18,7 @@ void Broadphase::Add(const BroadphaseProxy& proxy) {
   proxies_.insert(at, proxy);
   if (proxy.active) widest_ = std::max(widest_, proxy.hi[ax] - proxy.lo[ax]);
   stripesStale_ = true;
+  IndexSlots();
 }
 
 void Broadphase::Remove(uint32_t slot) {
@@ -25,6 +26,15 @@ void Broadphase::Remove(uint32_t slot) {
                          [slot](const BroadphaseProxy& p) { return p.slot == slot; });
   if (it != proxies_.end()) proxies_.erase(it);
   stripesStale_ = true;  // widest_ may stay too wide for a while, which is harmless
+  IndexSlots();
+}
+
+void Broadphase::IndexSlots() {
+  size_t slots = 0;
+  for (const BroadphaseProxy& p : proxies_) slots = std::max<size_t>(slots, p.slot + 1u);
+  indexOfSlot_.resize(slots);
+  for (size_t i = 0; i < proxies_.size(); ++i)
+    indexOfSlot_[proxies_[i].slot] = static_cast<uint32_t>(i);
 }
 
 void Broadphase::ChooseAxes() {
@@ -97,6 +107,7 @@ void Broadphase::Sort() {
     if (p.active) widest = std::max(widest, p.hi[ax] - p.lo[ax]);
   widest_ = widest;
   stripesStale_ = true;
+  IndexSlots();
 }
 
 void Broadphase::BuildStripes() {

@@ -34,6 +34,9 @@ class Broadphase {
   std::vector<BroadphaseProxy>& Proxies() { return proxies_; }
   const std::vector<BroadphaseProxy>& Proxies() const { return proxies_; }
 
+  /// The proxy of `slot` (which must have one).
+  BroadphaseProxy& ProxyOfSlot(uint32_t slot) { return proxies_[indexOfSlot_[slot]]; }
+
   /// Restores the order after the bounds changed; may switch the sweep axis.
   void Sort();
   /// The sweep axis (0 x, 1 y, 2 z).
@@ -97,8 +100,10 @@ class Broadphase {
   size_t FirstAtOrAbove(float value) const;
   void ChooseAxes();
   void BuildStripes();
+  void IndexSlots();
 
   std::vector<BroadphaseProxy> proxies_;
+  std::vector<uint32_t> indexOfSlot_;  // slot -> position in proxies_
   std::vector<Entry> entries_;
   std::vector<size_t> stripeBegin_ = {0, 0};
   // BuildStripes' scratch: each proxy's first and last stripe, and the fill position per stripe.

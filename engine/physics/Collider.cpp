@@ -23,7 +23,6 @@ void Collider::SetTrigger(bool trigger) {
 }
 
 void Collider::ShapeChanged() {
-  ++shapeVersion_;
   if (world_) world_->Refresh(*this);
 }
 
@@ -34,7 +33,7 @@ int Collider::Layer() const {
 void Collider::Fields(FieldVisitor& v) {
   v.Field("center", center_);
   v.Field("isTrigger", isTrigger_);
-  if (v.IsReading()) ShapeChanged();
+  if (v.IsReading() && world_) world_->Refresh(*this);
 }
 
 void Collider::OnEnable() {

@@ -28,6 +28,7 @@ class Collider : public Component {
   void SetTrigger(bool trigger);
   /// Offset of the shape's centre in the object's local space (scaled and turned with it).
   const Vector3& Center() const { return center_; }
+  /// Takes effect at the next physics step; queries see it at once.
   void SetCenter(const Vector3& center);
   /// Physics layer (0 to 31): the owner object's layer.
   int Layer() const;
@@ -57,7 +58,6 @@ class Collider : public Component {
   bool isTrigger_ = false;
   PhysicsWorld* world_ = nullptr;
   uint32_t slot_ = 0;
-  uint32_t shapeVersion_ = 0;
 };
 
 }  // namespace engine

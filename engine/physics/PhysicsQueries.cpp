@@ -33,14 +33,19 @@ void RayBox(const Vector3& origin, const Vector3& direction, float maxDistance, 
 }  // namespace
 
 void PhysicsWorld::PrepareQuery() {
-  if (autoSync_) SyncTransforms();
+  // Queries in a row with nothing moved in between need no new read of the transforms.
+  if (!autoSync_ || Transform::ChangeCount() == syncedTransforms_) return;
+  SyncShapes(false);
+  syncedTransforms_ = Transform::ChangeCount();
 }
 
 bool PhysicsWorld::Accepts(const BroadphaseProxy& proxy, int layerMask, bool includeTriggers,
                            const Collider* ignore) const {
-  if (!((static_cast<uint32_t>(layerMask) >> proxy.layer) & 1u)) return false;
   if (proxy.trigger && !includeTriggers) return false;
-  return slots_[proxy.slot].collider != ignore;
+  // Layer and destroy requests are read live: between steps queries re-read transforms only.
+  const Slot& slot = slots_[proxy.slot];
+  if (slot.collider == ignore || slot.collider->IsPendingDestroy()) return false;
+  return (static_cast<uint32_t>(layerMask) >> slot.owner->Layer()) & 1u;
 }
 
 void PhysicsWorld::CollectRayHits(const Vector3& origin, const Vector3& direction,

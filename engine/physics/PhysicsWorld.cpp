@@ -65,6 +65,7 @@ void PhysicsWorld::Register(Collider& collider) {
     slot = static_cast<uint32_t>(slots_.size());
     slots_.emplace_back();
     shapes_.emplace_back();
+    matrices_.emplace_back();
   }
   Slot& s = slots_[slot];
   s = Slot{};
@@ -72,25 +73,20 @@ void PhysicsWorld::Register(Collider& collider) {
   s.transform = &collider.transform();
   s.owner = &collider.gameObject();
   s.id = nextId_++;
-  s.shapeVersion = collider.shapeVersion_ - 1;  // forces the first shape
   collider.world_ = this;
   collider.slot_ = slot;
   ++colliderCount_;
 
   BroadphaseProxy proxy;
   proxy.slot = slot;
-  SyncSlot(slot, proxy);  // a fresh slot always computes its shape
+  SyncSlot(slot, proxy, true, true);
   broadphase_.Add(proxy);
 }
 
 void PhysicsWorld::Refresh(Collider& collider) {
   if (collider.world_ != this) return;
-  for (BroadphaseProxy& proxy : broadphase_.Proxies()) {
-    if (proxy.slot != collider.slot_) continue;
-    SyncSlot(proxy.slot, proxy);
+  if (SyncSlot(collider.slot_, broadphase_.ProxyOfSlot(collider.slot_), true, true))
     broadphase_.Sort();
-    return;
-  }
 }
 
 void PhysicsWorld::Unregister(Collider& collider) {
@@ -126,6 +122,7 @@ void PhysicsWorld::RemoveSlot(Collider& collider, bool notifyOthers) {
   broadphase_.Remove(slot);
   slots_[slot] = Slot{};
   shapes_[slot] = WorldShape{};
+  matrices_[slot] = Matrix4x4{};
   freeSlots_.push_back(slot);
   --colliderCount_;
   collider.world_ = nullptr;
@@ -143,39 +140,22 @@ void PhysicsWorld::RemoveSlot(Collider& collider, bool notifyOthers) {
 // ---------------------------------------------------------------------------------------------
 // The step
 
-bool PhysicsWorld::SyncSlot(uint32_t slot, BroadphaseProxy& proxy) {
+bool PhysicsWorld::SyncSlot(uint32_t slot, BroadphaseProxy& proxy, bool force, bool flags) {
   Slot& s = slots_[slot];
-  Collider& collider = *s.collider;
-  WorldShape& shape = shapes_[slot];
   const Matrix4x4& matrix = s.transform->LocalToWorldMatrix();
   bool changed = false;
-  if (s.shapeVersion != collider.shapeVersion_ || matrix != s.matrix) {
-    shape = collider.ComputeWorldShape();
-    s.matrix = matrix;
-    s.shapeVersion = collider.shapeVersion_;
+  if (force || matrix != matrices_[slot]) {
+    WorldShape& shape = shapes_[slot];
+    shape = s.collider->ComputeWorldShape();
+    matrices_[slot] = matrix;
     changed = true;
-    if (!shape.IsFinite()) {
-      if (!s.warnedNonFinite)
-        Log::Warning(
-            "Collider on '" + s.owner->Name() +
-            "' has a non-finite transform or size; physics ignores it until that is fixed");
-      s.warnedNonFinite = true;
-    } else {
-      s.warnedNonFinite = false;
-    }
-  }
-  const bool finite = !s.warnedNonFinite;
-  const auto layer = static_cast<uint8_t>(s.owner->Layer());
-  const bool trigger = collider.IsTrigger();
-  const bool active = finite && !collider.IsPendingDestroy();
-  changed |= proxy.layer != layer || proxy.trigger != trigger || proxy.active != active;
-  proxy.slot = slot;
-  proxy.layer = layer;
-  proxy.trigger = trigger;
-  proxy.active = active;
-  if (changed) {
-    const Vector3 lo = finite ? shape.min : Vector3::Zero();
-    const Vector3 hi = finite ? shape.max : Vector3::Zero();
+    const bool nonFinite = !shape.IsFinite();
+    if (nonFinite && !s.nonFinite)
+      Log::Warning("Collider on '" + s.owner->Name() +
+                   "' has a non-finite transform or size; physics ignores it until that is fixed");
+    s.nonFinite = nonFinite;
+    const Vector3 lo = nonFinite ? Vector3::Zero() : shape.min;
+    const Vector3 hi = nonFinite ? Vector3::Zero() : shape.max;
     proxy.lo[0] = lo.x;
     proxy.lo[1] = lo.y;
     proxy.lo[2] = lo.z;
@@ -183,14 +163,35 @@ bool PhysicsWorld::SyncSlot(uint32_t slot, BroadphaseProxy& proxy) {
     proxy.hi[1] = hi.y;
     proxy.hi[2] = hi.z;
   }
+  if (flags || changed) {
+    const auto layer = static_cast<uint8_t>(s.owner->Layer());
+    const bool trigger = s.collider->IsTrigger();
+    const bool active = !s.nonFinite && !s.collider->IsPendingDestroy();
+    changed |= proxy.layer != layer || proxy.trigger != trigger || proxy.active != active;
+    proxy.slot = slot;
+    proxy.layer = layer;
+    proxy.trigger = trigger;
+    proxy.active = active;
+  }
   return changed;
 }
 
-void PhysicsWorld::SyncTransforms() {
+void PhysicsWorld::SyncShapes(bool flags) {
   bool changed = false;
-  for (BroadphaseProxy& proxy : broadphase_.Proxies()) changed |= SyncSlot(proxy.slot, proxy);
+  // Slot order keeps the world's own arrays in sequence; only the transforms are far apart.
+  for (uint32_t slot = 0; slot < slots_.size(); ++slot) {
+    if (!slots_[slot].collider) continue;
+    // Between steps only the transform is read; the proxy is touched when something changed.
+    if (!flags && slots_[slot].transform->LocalToWorldMatrix() == matrices_[slot]) continue;
+    changed |= SyncSlot(slot, broadphase_.ProxyOfSlot(slot), false, flags);
+  }
   // Nothing moved (queries in a row, a world at rest): the order still holds.
   if (changed) broadphase_.Sort();
+}
+
+void PhysicsWorld::SyncTransforms() {
+  SyncShapes(true);
+  syncedTransforms_ = Transform::ChangeCount();
 }
 
 void PhysicsWorld::PhysicsStep(float /*fixedDeltaTime*/) {
@@ -283,17 +284,18 @@ void PhysicsWorld::DeliverCall(CallKind kind, const PendingCall& pending) {
   for (int side = 0; side < 2; ++side) {
     Collider* self = side == 0 ? call.a : call.b;
     Collider* other = side == 0 ? call.b : call.a;
-    const Handle otherHandle = side == 0 ? call.handleB : call.handleA;
     const uint8_t bit = side == 0 ? 1 : 2;
     // Checked per side: the first side's handler may have changed everything.
     if (!SideIsLive(self, side == 0 ? call.slotA : call.slotB, side == 0 ? call.idA : call.idB))
       continue;
-    if (Object::Resolve(otherHandle) != other) continue;
     switch (kind) {
       case CallKind::Exit:
+        // The pair is gone, so the other side may be too (a scene loaded by a handler).
+        if (Object::Resolve(side == 0 ? call.handleB : call.handleA) != other) break;
         if ((call.entered & bit) && ReceivesExitNow(*self))
           self->gameObject().SendTriggerExit(*other);
         break;
+      // A pair still listed means both colliders are registered, hence alive.
       case CallKind::Enter:
         if (Pair* p = FindPair(call.key, call.index)) {
           p->entered |= bit;

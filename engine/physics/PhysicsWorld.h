@@ -61,11 +61,11 @@ struct ColliderPair {
 
 /// Counts of the last physics step.
 struct PhysicsStepStats {
-  int colliders = 0;
-  int pairs = 0;
-  int enters = 0;
-  int stays = 0;
-  int exits = 0;
+  int colliders = 0;  ///< registered during the step
+  int pairs = 0;      ///< overlapping after the step
+  int enters = 0;     ///< pairs that began
+  int stays = 0;      ///< pairs that went on
+  int exits = 0;      ///< pairs that ended by the step's own test
 };
 
 class PhysicsWorld : public RuntimeService {
@@ -80,6 +80,7 @@ class PhysicsWorld : public RuntimeService {
   /// Whether colliders on layers a and b (0 to 31) form pairs; all on by default. Queries use
   /// their own layer masks and ignore this. A change ends or starts pairs at the next step.
   void SetLayerCollision(int a, int b, bool collide);
+  /// Whether layers a and b form pairs; false for layers outside 0 to 31.
   bool GetLayerCollision(int a, int b) const;
 
   // --- queries ---
@@ -112,9 +113,10 @@ class PhysicsWorld : public RuntimeService {
   /// Re-reads every collider's transform now (steps and, by default, queries do this).
   void SyncTransforms();
   /// On (default): every query re-reads the transforms first, which costs one pass over the
-  /// colliders. Off: queries see transforms and layers as of the last step or SyncTransforms;
-  /// colliders enabled and collider fields set since then show at once all the same.
+  /// colliders. Off: queries see transforms as of the last step or SyncTransforms; layers,
+  /// enabling, collider fields and destroy requests show at once all the same.
   void SetAutoSyncTransforms(bool on) { autoSync_ = on; }
+  /// Whether queries re-read the transforms first.
   bool AutoSyncTransforms() const { return autoSync_; }
 
   // --- inspection ---
@@ -130,7 +132,9 @@ class PhysicsWorld : public RuntimeService {
   // --- frame hooks (runtime only) ---
   /// One step: read the shapes, find the pairs, deliver the enter, stay and exit calls.
   void PhysicsStep(float fixedDeltaTime) override;
+  /// From here until AfterSceneLoad only objects kept across the load hear exits.
   void BeforeSceneUnload() override { unloading_ = true; }
+  /// The new scene is in place: exits reach everyone again.
   void AfterSceneLoad() override { unloading_ = false; }
 
  private:
@@ -140,10 +144,8 @@ class PhysicsWorld : public RuntimeService {
     Collider* collider = nullptr;  // nullptr: free slot
     Transform* transform = nullptr;
     GameObject* owner = nullptr;
-    Matrix4x4 matrix;  // the transform's world matrix when the shape was computed
-    uint32_t id = 0;   // registration number; never reused, so it tells registrations apart
-    uint32_t shapeVersion = 0;
-    bool warnedNonFinite = false;
+    uint32_t id = 0;  // registration number; never reused, so it tells registrations apart
+    bool nonFinite = false;
   };
   struct Pair {
     uint64_t key = 0;  // (earlier id << 32) | later id
@@ -184,7 +186,10 @@ class PhysicsWorld : public RuntimeService {
   void RemoveSlot(Collider& collider, bool notifyOthers);
 
   // step parts
-  bool SyncSlot(uint32_t slot, BroadphaseProxy& proxy);  // true when the proxy changed
+  // Re-reads one collider; `force` recomputes the shape even if the transform stayed, `flags`
+  // also re-reads layer, trigger and destroy state. True when its proxy changed.
+  bool SyncSlot(uint32_t slot, BroadphaseProxy& proxy, bool force, bool flags);
+  void SyncShapes(bool flags);
   void FindPairs();
   void DiffPairs();
   void Deliver();
@@ -203,7 +208,8 @@ class PhysicsWorld : public RuntimeService {
                       bool closestOnly);
 
   std::vector<Slot> slots_;
-  std::vector<WorldShape> shapes_;  // by slot
+  std::vector<WorldShape> shapes_;   // by slot
+  std::vector<Matrix4x4> matrices_;  // by slot: the world matrix the shape was computed from
   std::vector<uint32_t> freeSlots_;
   Broadphase broadphase_;
   uint32_t layerMasks_[32];
@@ -219,6 +225,7 @@ class PhysicsWorld : public RuntimeService {
   std::vector<Candidate> candidates_;    // query scratch
   PhysicsStepStats stats_;
   bool autoSync_ = true;
+  uint64_t syncedTransforms_ = ~uint64_t{0};  // Transform::ChangeCount() at the last sync
   bool delivering_ = false;
   bool unloading_ = false;
 };

@@ -134,7 +134,7 @@ bool RaycastBox(const WorldShape& box, Vector3 origin, Vector3 direction, float 
 
 WorldShape WorldShape::Sphere(Vector3 center, float radius) {
   WorldShape s;
-  s.kind = ShapeKind::Sphere;
+  s.kind = WorldShape::Kind::Sphere;
   s.center = center;
   s.radius = std::max(0.0f, radius);
   const float reach = s.radius + kTouchSlop;
@@ -145,7 +145,7 @@ WorldShape WorldShape::Sphere(Vector3 center, float radius) {
 
 WorldShape WorldShape::Box(Vector3 center, Quaternion rotation, Vector3 halfExtents) {
   WorldShape s;
-  s.kind = ShapeKind::Box;
+  s.kind = WorldShape::Kind::Box;
   s.center = center;
   s.halfExtents = {std::fabs(halfExtents.x), std::fabs(halfExtents.y), std::fabs(halfExtents.z)};
   const Quaternion q = rotation.Normalized();
@@ -176,23 +176,25 @@ bool WorldShape::IsFinite() const {
 }
 
 bool ShapesOverlap(const WorldShape& a, const WorldShape& b) {
-  if (a.kind == ShapeKind::Sphere && b.kind == ShapeKind::Sphere)
+  if (a.kind == WorldShape::Kind::Sphere && b.kind == WorldShape::Kind::Sphere)
     return SphereReaches((a.center - b.center).SqrMagnitude(), a.radius + b.radius);
-  if (a.kind == ShapeKind::Sphere) return SphereReaches(SqrDistanceToBox(b, a.center), a.radius);
-  if (b.kind == ShapeKind::Sphere) return SphereReaches(SqrDistanceToBox(a, b.center), b.radius);
+  if (a.kind == WorldShape::Kind::Sphere)
+    return SphereReaches(SqrDistanceToBox(b, a.center), a.radius);
+  if (b.kind == WorldShape::Kind::Sphere)
+    return SphereReaches(SqrDistanceToBox(a, b.center), b.radius);
   return BoxesOverlap(a, b);
 }
 
 bool ShapeOverlapsSphere(const WorldShape& shape, Vector3 center, float radius) {
   radius = std::max(0.0f, radius);
-  if (shape.kind == ShapeKind::Sphere)
+  if (shape.kind == WorldShape::Kind::Sphere)
     return SphereReaches((shape.center - center).SqrMagnitude(), shape.radius + radius);
   return SphereReaches(SqrDistanceToBox(shape, center), radius);
 }
 
 bool RaycastShape(const WorldShape& shape, Vector3 origin, Vector3 direction, float maxDistance,
                   float& distance, Vector3& normal) {
-  if (shape.kind == ShapeKind::Sphere)
+  if (shape.kind == WorldShape::Kind::Sphere)
     return RaycastSphere(shape, origin, direction, maxDistance, distance, normal);
   return RaycastBox(shape, origin, direction, maxDistance, distance, normal);
 }

@@ -15,12 +15,12 @@ namespace engine {
 /// Distance up to which two volumes that do not quite meet still count as touching.
 inline constexpr float kTouchSlop = 1e-5f;
 
-/// What kind of volume a WorldShape is.
-enum class ShapeKind : uint8_t { Sphere, Box };
-
 /// A volume in world space; build it with Sphere() or Box() so the bounds are filled in.
 struct WorldShape {
-  ShapeKind kind = ShapeKind::Sphere;
+  /// What kind of volume it is.
+  enum class Kind : uint8_t { Sphere, Box };
+
+  Kind kind = Kind::Sphere;
   /// Centre of the sphere or of the box.
   Vector3 center;
   /// Sphere radius (0 for boxes).

@@ -33,6 +33,7 @@ Runtime::Runtime(RuntimeConfig config) : config_(std::move(config)) {
 }
 
 Runtime::~Runtime() {
+  for (size_t i = 0; i < serviceOrder_.size(); ++i) serviceOrder_[i]->BeforeSceneUnload();
   scene_.reset();  // components may still reach services and the store while going
   routines_->Clear();
   serviceOrder_.clear();
@@ -52,6 +53,7 @@ Runtime& Runtime::Current() {
 Runtime* Runtime::CurrentOrNull() { return current; }
 
 void Runtime::Frame(float realDeltaSeconds) {
+  inFrame_ = true;
   clock_.BeginFrame(realDeltaSeconds);
   for (size_t i = 0; i < serviceOrder_.size(); ++i) serviceOrder_[i]->BeginFrame();
 
@@ -87,6 +89,7 @@ void Runtime::Frame(float realDeltaSeconds) {
     BuildScene(number);
   }
   prefs_->Tick(clock_.UnscaledDeltaTime());
+  inFrame_ = false;
 }
 
 void Runtime::RunFrames(int count, float realDeltaSeconds) {
@@ -104,6 +107,12 @@ bool Runtime::RunUntil(const std::function<bool()>& condition, int maxFrames, fl
 void Runtime::LoadScene(int number) { pendingScene_ = number; }
 
 bool Runtime::LoadSceneNow(int number) {
+  if (inFrame_) {
+    // Taking the scene apart under a running component would pull the floor from under it.
+    Log::Warning("LoadSceneNow called during a frame; the scene loads at the end of the frame");
+    LoadScene(number);
+    return content_->HasScene(number) || sceneBuilders_.count(number) > 0;
+  }
   pendingScene_.reset();
   return BuildScene(number);
 }

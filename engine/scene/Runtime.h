@@ -119,6 +119,7 @@ class Runtime {
   /// Replaces the current scene by scene `number` at the end of the frame.
   void LoadScene(int number);
   /// Replaces the current scene at once (start-up, tests); false when the scene does not exist.
+  /// Called during a frame it falls back to LoadScene, with a warning.
   bool LoadSceneNow(int number);
   /// Number of the loaded scene; -1 before the first load.
   int ActiveSceneNumber() const { return activeScene_; }
@@ -162,6 +163,7 @@ class Runtime {
   int activeScene_ = -1;
   bool paused_ = false;
   bool quitRequested_ = false;
+  bool inFrame_ = false;
 };
 
 }  // namespace engine

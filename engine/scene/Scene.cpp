@@ -353,23 +353,24 @@ void Scene::RunLateUpdate() {
   }
 }
 
+void Scene::CollectActiveComponents(std::vector<Component*>& out) const {
+  for (const auto& object : objects_) {
+    if (!object || object->destroyed_) continue;
+    for (auto& c : object->components_)
+      if (c->IsActiveAndEnabled()) out.push_back(c.get());
+  }
+}
+
 void Scene::BroadcastApplicationPause(bool paused) {
-  std::vector<GameObject*> all;
-  AllObjects(all);
+  // Collected first: a handler may create or destroy objects.
   std::vector<Component*> targets;
-  for (GameObject* o : all)
-    for (auto& c : o->components_)
-      if (c->IsActiveAndEnabled()) targets.push_back(c.get());
+  CollectActiveComponents(targets);
   for (Component* c : targets) c->OnApplicationPause(paused);
 }
 
 void Scene::BroadcastApplicationFocus(bool focused) {
-  std::vector<GameObject*> all;
-  AllObjects(all);
   std::vector<Component*> targets;
-  for (GameObject* o : all)
-    for (auto& c : o->components_)
-      if (c->IsActiveAndEnabled()) targets.push_back(c.get());
+  CollectActiveComponents(targets);
   for (Component* c : targets) c->OnApplicationFocus(focused);
 }
 

@@ -171,6 +171,7 @@ class Scene {
   void DestroyComponentNow(Component& component);
   void MarkPendingDestroy(GameObject& object);
   void CollectSubtree(GameObject& object, std::vector<GameObject*>& out);
+  void CollectActiveComponents(std::vector<Component*>& out) const;
   void Compact();
 
   Runtime& runtime_;

@@ -155,6 +155,7 @@ Transform* Transform::Find(std::string_view path) const {
 }
 
 void Transform::MarkDirty() {
+  ++changeCount_;
   if (dirty_) {
     // Children may still hold clean caches computed before this transform went dirty.
     for (Transform* child : children_)

@@ -2,6 +2,7 @@
 // Position, rotation and scale of a game object, local to its parent. World values are cached
 // and recomputed on demand after a change anywhere above.
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -78,12 +79,18 @@ class Transform {
   /// First direct child with this name, or a '/'-separated path of names below this transform.
   Transform* Find(std::string_view path) const;
 
+  /// Counts changes to any transform of the process; equal readings mean nothing moved in
+  /// between (physics queries skip re-reading shapes then).
+  static uint64_t ChangeCount() { return changeCount_; }
+
  private:
   friend class Scene;
 
   void MarkDirty();
   void UpdateWorld() const;
   void DetachFromParent();
+
+  static inline uint64_t changeCount_ = 0;
 
   GameObject& owner_;
   Transform* parent_ = nullptr;

@@ -104,6 +104,9 @@ class GameData : public SingletonComponent<GameData> {
   engine::Ref<engine::GameObject> WtObject;
   /// Raised by SkipTime with the timer id.
   engine::Event<int> OnTimeSkipped;
+  // Seams: the ship's stat holders (shipStats, shipAdditionalStats) and the dropped-loot store
+  // (droppedLootManager) join here with the ship and loot subsystems; Start and OnGameExit mark
+  // where the loot is loaded and saved.
 
   /// Raised after every rewarded advert watched to the end, after the caller's reward ran.
   static inline engine::Event<> OnAdsWathed;

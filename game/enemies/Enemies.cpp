@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/anim/Animator.h"
+#include "engine/math/Mathf.h"
 #include "engine/math/Quaternion.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -10,12 +10,21 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Runtime.h"
 #include "engine/scene/Scene.h"
-#include "game/analytics/AnalyticsEvents.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Text.h"
 #include "game/core/GameData.h"
+#include "game/enemies/BuildingSeam.h"
+#include "game/enemies/Movement.h"
+#include "game/enemies/ProjectileEnemy.h"
+#include "game/enemies/TypeEnemies.h"
 #include "game/ship/CharacterHealth.h"
 #include "game/ship/CharacterMovement.h"
 #include "game/ship/CharacterShooting.h"
 #include "game/ship/projectile.h"
+#include "game/ui/HealthBar.h"
+#include "game/ui/SoundRandomizer.h"
+#include "game/ui/TemplateResolver.h"
+#include "game/ui/UIIslandMarker.h"
 
 namespace game {
 namespace {
@@ -23,7 +32,13 @@ namespace {
 constexpr int kMediumImpact = 5;
 
 void Vibrate(engine::Scene& scene) {
-  if (GameData* data = scene.FindObjectOfType<GameData>()) data->TurnOnVibration(kMediumImpact);
+  if (GameData* data = scene.FindObjectOfType<GameData>(true)) data->TurnOnVibration(kMediumImpact);
+}
+
+engine::Transform* MainCanvas(engine::Scene& scene) {
+  GameData* data = scene.FindObjectOfType<GameData>(true);
+  engine::Canvas* canvas = data ? data->canvas.Get() : nullptr;
+  return canvas ? &canvas->transform() : nullptr;
 }
 
 }  // namespace
@@ -38,22 +53,52 @@ void Enemies::Fields(engine::FieldVisitor& v) {
   v.Field("turnSpeedToMovePoint", turnSpeedToMovePoint);
   v.Field("regenAfterFightMs", regenAfterFightMs);
   v.Field("regenPercent", regenPercent);
+  v.Field("iconUI", iconUI);
+  v.Field("HpBar", HpBar);
+  v.Field("HealthBarPoint", HealthBarPoint);
+  v.Field("blackMarkUI", blackMarkUI);
+  v.Field("coinMoveCurve", coinMoveCurve);
+  v.Field("Marker", Marker);
   v.Field("DeathFx", DeathFx);
 }
 
-void Enemies::Awake() {
-  currentHp = static_cast<float>(maxHealth);
-  Init();
-}
+// ---------------------------------------------------------------------------------- lifecycle
+
+void Enemies::Awake() { currentHp = static_cast<float>(maxHealth); }
 
 void Enemies::OnEnable() {
   dieSubscription_ = engine::Subscription(CharacterHealth::CharacterDie, [this] { StopFight(); });
+  lighthouseSubscription_ = engine::Subscription(BuildingSeam::LighhouseUp(), [this] { ActiveMarker(); });
+}
+
+void Enemies::Start() {
+  // Creation waits for Start: the spawn point hands itself over right after instantiating us.
+  if (TypeEnemies* spawn = typeEnemies.Get()) {
+    if (Movement* path = spawn->GetComponent<Movement>()) {
+      movement = path;
+      path->speed = static_cast<float>(moveSpeed);
+    }
+  }
+  CreateHealthBar();
+  MarkerBoss();
+  if (Movement* path = movement.Get()) path->SetEnabled(true);
+  Init();
+  sound_ = gameObject().GetComponentInChildren<SoundRandomizer>(true);
 }
 
 void Enemies::OnDisable() {
   dieSubscription_.Reset();
+  lighthouseSubscription_.Reset();
   ResetData();
 }
+
+void Enemies::OnDestroy() {
+  // A bar or marker the death did not take away (a scene unload, a developer reset) goes too.
+  if (engine::GameObject* marker = marker_.Get()) scene().Destroy(*marker);
+  if (HealthBar* bar = bar_.Get(); bar && !dead_) scene().Destroy(bar->gameObject());
+}
+
+// ---------------------------------------------------------------------------------- the ship
 
 CharacterShooting* Enemies::character() {
   if (CharacterShooting* live = shooting_.Get()) return live;
@@ -62,7 +107,7 @@ CharacterShooting* Enemies::character() {
     if (engine::GameObject* ship = data->character.Get())
       shooting_ = ship->GetComponent<CharacterShooting>();
   }
-  if (!shooting_) shooting_ = world.FindObjectOfType<CharacterShooting>();
+  if (!shooting_) shooting_ = world.FindObjectOfType<CharacterShooting>(true);
   return shooting_.Get();
 }
 
@@ -76,6 +121,13 @@ CharacterMovement* Enemies::characterMovement() {
   return ship ? ship->GetComponent<CharacterMovement>() : nullptr;
 }
 
+float Enemies::SailingRange() {
+  const CharacterMovement* ship = characterMovement();
+  return ship ? ship->maxDistaceFromIsland : 0.0f;
+}
+
+float Enemies::StepTime() const { return runtime().Clock().FixedDeltaTime(); }
+
 bool Enemies::isBarrier() {
   CharacterShooting* ship = character();
   if (!ship) return true;
@@ -83,6 +135,94 @@ bool Enemies::isBarrier() {
   return !runtime().Service<engine::PhysicsWorld>().Linecast(
       transform().Position(), ship->transform().Position(), hit, 1 << kBarrierLayer);
 }
+
+// ---------------------------------------------------------------------------------- bar and marker
+
+HealthBar* Enemies::Bar() const { return bar_.Get(); }
+
+void Enemies::CreateHealthBar() {
+  currentHp = static_cast<float>(maxHealth);
+  const engine::Template* tmpl = TemplateResolver::Resolve(HpBar);
+  engine::Transform* canvas = MainCanvas(scene());
+  if (!tmpl || !canvas) return;
+  engine::GameObject* copy = scene().Instantiate(*tmpl, canvas);
+  HealthBar* bar = copy ? copy->GetComponent<HealthBar>() : nullptr;
+  if (!bar) {
+    if (copy) scene().Destroy(*copy);
+    return;
+  }
+  bar_ = bar;
+  copy->SetActive(true);
+  bar->SetTeamColor(1);
+  bar->level = level;
+  bar->Health = maxHealth;
+  bar->Init();
+  engine::GameObject* point = HealthBarPoint.Get();
+  bar->Anchor(point ? point : &gameObject());
+  TypeEnemies* spawn = typeEnemies.Get();
+  if (!spawn) {
+    bar->SetLoot(0, 0, 0);
+    return;
+  }
+  float coinMultiplier = 1.0f;
+  if (GameData* data = scene().FindObjectOfType<GameData>(true)) coinMultiplier = data->CoinMultiplier();
+  bar->SetLoot(engine::Mathf::RoundToInt(coinMultiplier * static_cast<float>(spawn->GetCoinsActualCount())),
+               spawn->Barrels, spawn->BlackMark);
+  if (spawn->nameEnemy.empty()) {
+    bar->SetName("");
+    return;
+  }
+  std::string name = spawn->GetActualNameEnemy();
+  if (spawn->isBold) name = "<b>" + name + "</b>";
+  bar->SetName(name);
+  if (bar->nameEnemy) bar->nameEnemy->color = spawn->colorName;
+}
+
+void Enemies::MarkerBoss() {
+  TypeEnemies* spawn = typeEnemies.Get();
+  if (!spawn || !spawn->isBoss) return;
+  const engine::Template* tmpl = TemplateResolver::Resolve(Marker);
+  engine::Transform* canvas = MainCanvas(scene());
+  if (!tmpl || !canvas) return;
+  engine::GameObject* copy = scene().Instantiate(*tmpl, canvas);
+  if (!copy) return;
+  marker_ = copy;
+  if (UIIslandMarker* pin = copy->GetComponentInChildren<UIIslandMarker>(true))
+    pin->WorldPoint = &gameObject();
+  ActiveMarker();
+}
+
+void Enemies::ActiveMarker() {
+  distanseFromIsland = transform().Position().Magnitude();
+  distanseShowMarker = SailingRange();
+  engine::GameObject* marker = marker_.Get();
+  if (!marker) return;
+  const TypeEnemies* spawn = typeEnemies.Get();
+  marker->SetActive(spawn && spawn->isBoss && distanseShowMarker >= distanseFromIsland);
+}
+
+// ---------------------------------------------------------------------------------- regeneration
+
+void Enemies::FixedUpdate() { Regeneration(); }
+
+void Enemies::Regeneration() {
+  HealthBar* bar = bar_.Get();
+  if (!bar || dead_ || (isEntered && isAttak)) return;
+  const float dt = StepTime();
+  timeBetweenRegen += dt;
+  nonFigthTime += 1000.0f * dt;
+  if (currentHp < static_cast<float>(maxHealth) && timeBetweenRegen >= 1.0f &&
+      nonFigthTime > regenAfterFightMs) {
+    // Integer percent: a small enemy may regain nothing per tick.
+    const int amount = (maxHealth * regenPercent) / 100;
+    currentHp += static_cast<float>(amount);
+    bar->SetHp(currentHp);
+    if (amount != 0) bar->ShowRegenText(static_cast<float>(amount));
+    timeBetweenRegen = 0.0f;
+  }
+}
+
+// ---------------------------------------------------------------------------------- contact
 
 void Enemies::OnTriggerEnter(engine::Collider& other) {
   if (dead_) return;
@@ -105,14 +245,15 @@ void Enemies::OnTriggerEnter(engine::Collider& other) {
   }
 }
 
-void Enemies::OnTriggerStay(engine::Collider& other) {
+void Enemies::OnTriggerStay(engine::Collider& other) { FightingStep(other); }
+
+void Enemies::FightingStep(engine::Collider& other) {
   if (dead_ || !other.gameObject().GetComponent<CharacterShooting>()) return;
   if (!isBarrier()) return;
-  CharacterMovement* movement = characterMovement();
-  if (!movement || transform().Position().Magnitude() >= movement->maxDistaceFromIsland) return;
+  if (transform().Position().Magnitude() >= SailingRange()) return;
   Attak();
   isAttak = true;
-  TurnTowardShip(runtime().Clock().FixedDeltaTime());
+  TurnTowardShip(StepTime());
   if (typeEnemy == EnemyType::EnemyShip) {
     AttackMobileEnemy();
     FastWarshipLogic();
@@ -150,11 +291,20 @@ void Enemies::StopFight() {
   MovementReactionToShooting();
 }
 
-void Enemies::TakeDamage(int amount, bool /*withCrit*/, float /*critValue*/) {
-  // SEAM: the health bar shows the amount (critical hits in their colour with "!").
+void Enemies::MovementReactionToShooting() {
+  if (Movement* path = movement.Get()) path->SetEnabled(!isAttak);
+}
+
+// ---------------------------------------------------------------------------------- hits
+
+void Enemies::TakeDamage(int amount, bool withCrit, float critValue) {
   if (dead_) return;
   Vibrate(scene());
   currentHp -= static_cast<float>(amount);
+  if (HealthBar* bar = bar_.Get()) {
+    bar->UpdateHp(static_cast<float>(amount), withCrit, critValue);
+    bar->SetHp(currentHp);
+  }
   MoveFleeingEnemy();
   if (currentHp <= 0.0f) {
     Die();
@@ -162,27 +312,31 @@ void Enemies::TakeDamage(int amount, bool /*withCrit*/, float /*critValue*/) {
   }
 }
 
-void Enemies::Die() {
-  dead_ = true;
-  const engine::Vector3 position = transform().Position();
-  if (const engine::Template* fx = DeathFx.Get()) {
-    if (engine::GameObject* blast = scene().Instantiate(*fx, position, engine::Quaternion::Identity()))
-      scene().Destroy(*blast, kRemoveAfterDeath);
+engine::GameObject* Enemies::FireProjectile(engine::TemplateRef& tmpl, engine::GameObject* spawn,
+                                            int projectileDamage) {
+  const engine::Template* shot = TemplateResolver::Resolve(tmpl);
+  if (!shot) return nullptr;
+  const engine::Vector3 at = spawn ? spawn->transform().Position() : transform().Position();
+  engine::GameObject* ball = scene().Instantiate(*shot, at, engine::Quaternion::Identity());
+  if (!ball) return nullptr;
+  if (ProjectileEnemy* flight = ball->GetComponent<ProjectileEnemy>()) {
+    flight->damage = projectileDamage;
+    flight->Type = typeEnemy;
+    flight->EnemyLevel = level;
   }
-  AnalyticsEvents::SendKill(level, engine::EnumToName(typeEnemy));
-  Vibrate(scene());
-  if (CharacterHealth* health = characterHealh()) health->isAttak = false;
-  CharacterShooting* gunnery = character();
-  if (gunnery) gunnery->ResetTarget();
-  // No later cannonball registers.
-  if (engine::Collider* collider = GetComponent<engine::Collider>()) collider->SetEnabled(false);
-  // SEAM: the death sound plays here.
-  if (gunnery) gunnery->RemoveEnemyInRange(*this);
-  scene().Destroy(gameObject(), kRemoveAfterDeath);
-  // SEAM: the health bar goes after 0.5 s; rewards go to the dropped-loot manager and black
-  // marks fly to the counter; the boss marker goes; the spawn point stores the death time.
-  if (engine::Animator* animator = gameObject().GetComponentInChildren<engine::Animator>())
-    animator->SetTrigger("Die");
+  return ball;
+}
+
+bool Enemies::FireOnTimer(float& shootTimer, float deltaTime, float periodMs,
+                          engine::TemplateRef& tmpl, engine::GameObject* spawn,
+                          int projectileDamage) {
+  shootTimer += deltaTime;
+  // Steps of 0.02 s add up to a hair below a whole period in float; that still counts as due.
+  constexpr float kSlack = 1e-4f;
+  if (shootTimer + kSlack < periodMs / 1000.0f) return false;
+  FireProjectile(tmpl, spawn, projectileDamage);
+  shootTimer = 0.0f;
+  return true;
 }
 
 }  // namespace game

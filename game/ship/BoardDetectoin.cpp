@@ -9,7 +9,9 @@
 
 namespace game {
 
-void BoardDetectoin::Fields(engine::FieldVisitor& v) { v.Field("character", character); }
+void BoardDetectoin::Fields(engine::FieldVisitor& v) {
+  v.Field("character", character);
+}
 
 void BoardDetectoin::Awake() {
   if (!character) character = gameObject().GetComponentInParent<CharacterShooting>();

@@ -17,8 +17,10 @@ void CameraRig::Awake() {
 }
 
 void CameraRig::SetupZoom(float ZoomBase, float ZoomMove) {
-  for (const engine::Ref<engine::VirtualCamera>& cam : BaseCamera) SetFramingZoom(cam.Get(), ZoomBase);
-  for (const engine::Ref<engine::VirtualCamera>& cam : MoveCamera) SetFramingZoom(cam.Get(), ZoomMove);
+  for (const engine::Ref<engine::VirtualCamera>& cam : BaseCamera)
+    SetFramingZoom(cam.Get(), ZoomBase);
+  for (const engine::Ref<engine::VirtualCamera>& cam : MoveCamera)
+    SetFramingZoom(cam.Get(), ZoomMove);
 }
 
 void CameraRig::SetFramingZoom(engine::VirtualCamera* cam, float zoom) {

@@ -79,7 +79,8 @@ void CharacterMovement::KeepInRange(float deltaTime) {
   const engine::Vector3 home = ship.Forward() * -kPullBackPoint;
   ship.SetPosition(engine::Vector3::Lerp(ship.Position(), home, t));
   // The warning helper drops the request while a warning is on screen.
-  if (GameData* data = scene().FindObjectOfType<GameData>()) data->ShowWarningText(upgradeLighthouse());
+  if (GameData* data = scene().FindObjectOfType<GameData>())
+    data->ShowWarningText(upgradeLighthouse());
 }
 
 bool CharacterMovement::ObstacleAhead() {

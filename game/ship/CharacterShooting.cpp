@@ -159,7 +159,9 @@ float CharacterShooting::GetShootCooldown() const {
   return a - std::trunc((shootCooldown / 100.0f + 1.0f) * a - a);
 }
 
-void CharacterShooting::Shot() { Shot(runtime().Clock().DeltaTime()); }
+void CharacterShooting::Shot() {
+  Shot(runtime().Clock().DeltaTime());
+}
 
 void CharacterShooting::Shot(float deltaTime) {
   if (!TargetEnemy) return;
@@ -228,12 +230,16 @@ ShotHit CharacterShooting::CalculateHit(EnemyType type) const {
   return CalculateHit(type, a, runtime().Rng());
 }
 
-ShotHit CharacterShooting::CalculateHit(EnemyType type, int a, engine::Random& softSpotRandom) const {
+ShotHit CharacterShooting::CalculateHit(EnemyType type, int a,
+                                        engine::Random& softSpotRandom) const {
   ShotHit hit;
   hit.critValue = CritValue;
   int base = damage + addedDamage;
-  const float chance = addedCritChance * 0.01f + CritChance;
-  if (CritChance + addedCritChance != 0.0f && chance >= static_cast<float>(a) / 100.0f) {
+  // In double precision, so a crew bonus of 10 percent counts draws 0 to 10 like a buff of 0.1
+  // (in float, 10 * 0.01 falls just short of 10 / 100).
+  const double chance =
+      static_cast<double>(addedCritChance) * 0.01 + static_cast<double>(CritChance);
+  if (CritChance + addedCritChance != 0.0f && chance >= static_cast<double>(a) / 100.0) {
     hit.isCritical = true;
     const int b = softSpotRandom.Range(0, 101);
     const float m = b <= softSpotChance ? 1.5f : 1.0f;

@@ -40,7 +40,9 @@ void Farming::UpdateHoldSize() {
   ShipHudSeam::CurrencyMaxCountChanged(Currency::Barrel, holdSize);
 }
 
-void Farming::CheckProperty() { ShipHudSeam::FinalizeAll(); }
+void Farming::CheckProperty() {
+  ShipHudSeam::FinalizeAll();
+}
 
 std::string Farming::cargoIsFull() const {
   return Vorlane::getLocalizedString("warning_text_not_cargo_is_full");

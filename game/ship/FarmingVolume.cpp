@@ -6,7 +6,9 @@
 
 namespace game {
 
-void FarmingVolume::Fields(engine::FieldVisitor& v) { v.Field("farming", farming); }
+void FarmingVolume::Fields(engine::FieldVisitor& v) {
+  v.Field("farming", farming);
+}
 
 void FarmingVolume::Awake() {
   if (!farming) farming = gameObject().GetComponentInParent<Farming>();

@@ -7,18 +7,26 @@
 namespace game {
 namespace {
 
-engine::Preferences& Store() { return engine::Runtime::Current().Prefs(); }
+engine::Preferences& Store() {
+  return engine::Runtime::Current().Prefs();
+}
 
 }  // namespace
 
 std::string_view ShipAdditionalStats::Key(ShipParamentersType type) {
   switch (type) {
-    case ShipParamentersType::Health: return "additional_ship_health";
-    case ShipParamentersType::Guns: return "additional_ship_guns";
-    case ShipParamentersType::Speed: return "additional_ship_speed";
-    case ShipParamentersType::Damage: return "additional_ship_damage";
-    case ShipParamentersType::Hold: return "additional_ship_hold";
-    case ShipParamentersType::None: break;
+    case ShipParamentersType::Health:
+      return "additional_ship_health";
+    case ShipParamentersType::Guns:
+      return "additional_ship_guns";
+    case ShipParamentersType::Speed:
+      return "additional_ship_speed";
+    case ShipParamentersType::Damage:
+      return "additional_ship_damage";
+    case ShipParamentersType::Hold:
+      return "additional_ship_hold";
+    case ShipParamentersType::None:
+      break;
   }
   return {};
 }
@@ -35,7 +43,9 @@ void ShipAdditionalStats::Set(ShipParamentersType type, float value) {
   Store().SetInt(kBuffsCountKey, BuffsCount() + 1);
 }
 
-int ShipAdditionalStats::BuffsCount() const { return Store().GetInt(kBuffsCountKey, 0); }
+int ShipAdditionalStats::BuffsCount() const {
+  return Store().GetInt(kBuffsCountKey, 0);
+}
 
 void ShipAdditionalStats::Reset() {
   for (ShipParamentersType type :
@@ -45,6 +55,8 @@ void ShipAdditionalStats::Reset() {
   Store().SetInt(kBuffsCountKey, 0);
 }
 
-int ShipAdditionalStats::Truncated(float bonus) { return engine::Mathf::TruncToInt(bonus); }
+int ShipAdditionalStats::Truncated(float bonus) {
+  return engine::Mathf::TruncToInt(bonus);
+}
 
 }  // namespace game

@@ -19,6 +19,6 @@ enum class ShipParamentersType {
 
 template <>
 struct engine::EnumTraits<game::ShipParamentersType> {
-  static constexpr EnumName kNames[] = {{0, "None"},   {1, "Speed"},  {2, "Health"},
-                                        {3, "Guns"},   {4, "Damage"}, {5, "Hold"}};
+  static constexpr EnumName kNames[] = {{0, "None"}, {1, "Speed"},  {2, "Health"},
+                                        {3, "Guns"}, {4, "Damage"}, {5, "Hold"}};
 };

@@ -22,7 +22,9 @@ void ShipStatsApplier::Fields(engine::FieldVisitor& v) {
   v.Field("shipProgressConfig", shipProgressConfig);
 }
 
-void ShipStatsApplier::Start() { StartRoutine(ApplyWhenReady()); }
+void ShipStatsApplier::Start() {
+  StartRoutine(ApplyWhenReady());
+}
 
 engine::Routine ShipStatsApplier::ApplyWhenReady() {
   co_await engine::WaitUntil{[] { return Vorlane::isInitialized(); }};

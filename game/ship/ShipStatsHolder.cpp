@@ -14,9 +14,13 @@
 namespace game {
 namespace {
 
-engine::Preferences& Store() { return engine::Runtime::Current().Prefs(); }
+engine::Preferences& Store() {
+  return engine::Runtime::Current().Prefs();
+}
 
-int Read(std::string_view key, int def = 0) { return Store().GetInt(key, def); }
+int Read(std::string_view key, int def = 0) {
+  return Store().GetInt(key, def);
+}
 
 // Health and guns report the value alone; the other stats add the island number.
 void WriteWithValue(std::string_view key, std::string_view event, int value) {
@@ -41,36 +45,52 @@ ShipStatsHolder ShipStatsHolder::ForCurrentRuntime() {
   return ShipStatsHolder(TableLoader::Load<ShipExperienceConfig>(name));
 }
 
-int ShipStatsHolder::Health() const { return Read(kHealthKey); }
+int ShipStatsHolder::Health() const {
+  return Read(kHealthKey);
+}
 void ShipStatsHolder::SetHealth(int value) {
   WriteWithValue(kHealthKey, AnalyticsEvents::kShipHealthLevelChanged, value);
 }
-int ShipStatsHolder::Guns() const { return Read(kGunsKey); }
+int ShipStatsHolder::Guns() const {
+  return Read(kGunsKey);
+}
 void ShipStatsHolder::SetGuns(int value) {
   WriteWithValue(kGunsKey, AnalyticsEvents::kShipGunsLevelChanged, value);
 }
-int ShipStatsHolder::Speed() const { return Read(kSpeedKey); }
+int ShipStatsHolder::Speed() const {
+  return Read(kSpeedKey);
+}
 void ShipStatsHolder::SetSpeed(int value) {
   WriteWithIsland(kSpeedKey, AnalyticsEvents::kShipSpeedLevelChanged, value);
 }
-int ShipStatsHolder::Damage() const { return Read(kDamageKey); }
+int ShipStatsHolder::Damage() const {
+  return Read(kDamageKey);
+}
 void ShipStatsHolder::SetDamage(int value) {
   WriteWithIsland(kDamageKey, AnalyticsEvents::kShipDamageLevelChanged, value);
 }
-int ShipStatsHolder::Hold() const { return Read(kHoldKey); }
+int ShipStatsHolder::Hold() const {
+  return Read(kHoldKey);
+}
 void ShipStatsHolder::SetHold(int value) {
   WriteWithIsland(kHoldKey, AnalyticsEvents::kShipHoldLevelChanged, value);
 }
-int ShipStatsHolder::Experience() const { return Read(kExperienceKey); }
+int ShipStatsHolder::Experience() const {
+  return Read(kExperienceKey);
+}
 void ShipStatsHolder::SetExperience(int value) {
   WriteWithIsland(kExperienceKey, AnalyticsEvents::kShipExperienceLevelChanged, value);
   UpdateLevelByExperience(Experience());
 }
-int ShipStatsHolder::UpgradesCount() const { return Read(kUpgradesKey); }
+int ShipStatsHolder::UpgradesCount() const {
+  return Read(kUpgradesKey);
+}
 void ShipStatsHolder::SetUpgradesCount(int value) {
   WriteWithIsland(kUpgradesKey, AnalyticsEvents::kShipUpgradesCountChanged, value);
 }
-int ShipStatsHolder::Level() const { return Read(kLevelKey, 1); }
+int ShipStatsHolder::Level() const {
+  return Read(kLevelKey, 1);
+}
 void ShipStatsHolder::SetLevel(int value) {
   // Stored first, so the ship context of the report shows the new level.
   Store().SetInt(kLevelKey, value);

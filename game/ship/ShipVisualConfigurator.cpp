@@ -18,7 +18,9 @@ void ShipVisualConfigurator::Fields(engine::FieldVisitor& v) {
   v.Field("Scale", Scale);
 }
 
-void ShipVisualConfigurator::Awake() { CreateShip(); }
+void ShipVisualConfigurator::Awake() {
+  CreateShip();
+}
 
 void ShipVisualConfigurator::CreateShip() {
   if (!config) {
@@ -36,9 +38,8 @@ void ShipVisualConfigurator::CreateShip() {
     engine::Log::Warning("ShipVisualConfigurator: no hull for " +
                          std::string(engine::EnumToName(typeContruction)) + " on " +
                          gameObject().Name());
-  } else if (engine::GameObject* model = scene().Instantiate(*hull, transform().Position(),
-                                                             transform().Rotation(),
-                                                             &transform())) {
+  } else if (engine::GameObject* model = scene().Instantiate(
+                 *hull, transform().Position(), transform().Rotation(), &transform())) {
     model->transform().SetLocalScale(engine::Vector3{Scale, Scale, Scale});
     if (ShipColorScheme* scheme = model->GetComponentInChildren<ShipColorScheme>(true))
       CreateShipModel(*scheme);

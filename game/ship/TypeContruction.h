@@ -17,9 +17,6 @@ enum class TypeContruction {
 
 template <>
 struct engine::EnumTraits<game::TypeContruction> {
-  static constexpr EnumName kNames[] = {{0, "Small"},
-                                        {1, "Med"},
-                                        {2, "Big"},
-                                        {3, "SmallFastWarship"},
-                                        {4, "SmallMobileWarship"}};
+  static constexpr EnumName kNames[] = {
+      {0, "Small"}, {1, "Med"}, {2, "Big"}, {3, "SmallFastWarship"}, {4, "SmallMobileWarship"}};
 };

@@ -24,8 +24,8 @@ inline const FontAtlas* SharedFont() {
   return font;
 }
 
-#define DESKTOP_REQUIRE_FONT(font)                                        \
-  const FontAtlas* font = ::desktop::test::SharedFont();                  \
+#define DESKTOP_REQUIRE_FONT(font)                       \
+  const FontAtlas* font = ::desktop::test::SharedFont(); \
   if (!font) GTEST_SKIP() << "DejaVu Sans is not installed (fonts-dejavu-core)"
 
 }  // namespace desktop::test

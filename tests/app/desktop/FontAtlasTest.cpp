@@ -14,7 +14,8 @@ TEST(DesktopFontAtlas, BakesLettersWithRealMetrics) {
   DESKTOP_REQUIRE_FONT(font);
   EXPECT_GT(font->Ascent(FontFace::Regular), 0.0f);
   EXPECT_LT(font->Descent(FontFace::Regular), 0.0f);
-  EXPECT_NEAR(font->Ascent(FontFace::Regular) - font->Descent(FontFace::Regular), font->BakeSize(), 1.0f);
+  EXPECT_NEAR(font->Ascent(FontFace::Regular) - font->Descent(FontFace::Regular), font->BakeSize(),
+              1.0f);
   for (char32_t c : {U'A', U'g', U'0', U'\u00e9', U'\u2026'}) {
     const Glyph& g = font->Find(FontFace::Regular, c);
     EXPECT_GT(g.advance, 0.0f) << static_cast<int>(c);
@@ -29,8 +30,10 @@ TEST(DesktopFontAtlas, BakesLettersWithRealMetrics) {
   // The atlas holds coverage where the glyph's box says.
   const Glyph& a = font->Find(FontFace::Regular, U'W');
   int covered = 0;
-  for (int y = static_cast<int>(a.v0 * font->Height()); y < static_cast<int>(a.v1 * font->Height()); ++y)
-    for (int x = static_cast<int>(a.u0 * font->Width()); x < static_cast<int>(a.u1 * font->Width()); ++x)
+  for (int y = static_cast<int>(a.v0 * font->Height()); y < static_cast<int>(a.v1 * font->Height());
+       ++y)
+    for (int x = static_cast<int>(a.u0 * font->Width()); x < static_cast<int>(a.u1 * font->Width());
+         ++x)
       covered += font->Pixels()[static_cast<size_t>(y) * font->Width() + x] > 128;
   EXPECT_GT(covered, 50);
 }

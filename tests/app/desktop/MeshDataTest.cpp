@@ -42,7 +42,9 @@ TEST_P(DesktopMesh, IsAWellFormedUnitShape) {
     EXPECT_NEAR(v.normal.Magnitude(), 1.0f, 1e-4f);
     lo = Vector3::Min(lo, v.position);
     hi = Vector3::Max(hi, v.position);
-    if (c.closed) EXPECT_GE(Vector3::Dot(v.normal, v.position), -1e-5f) << "normal points inward";
+    if (c.closed) {
+      EXPECT_GE(Vector3::Dot(v.normal, v.position), -1e-5f) << "normal points inward";
+    }
   }
   // Fills exactly the unit box the renderer scales by the shape's size.
   EXPECT_NEAR(hi.x, c.extent.x, 1e-4f);
@@ -59,7 +61,8 @@ TEST_P(DesktopMesh, IsAWellFormedUnitShape) {
     const Vector3 a = mesh.vertices[mesh.indices[t]].position;
     const Vector3 b = mesh.vertices[mesh.indices[t + 1]].position;
     const Vector3 cc = mesh.vertices[mesh.indices[t + 2]].position;
-    const Vector3 n = mesh.vertices[mesh.indices[t]].normal + mesh.vertices[mesh.indices[t + 1]].normal +
+    const Vector3 n = mesh.vertices[mesh.indices[t]].normal +
+                      mesh.vertices[mesh.indices[t + 1]].normal +
                       mesh.vertices[mesh.indices[t + 2]].normal;
     EXPECT_GE(Vector3::Dot(Vector3::Cross(b - a, cc - a), n), 0.0f) << "triangle " << t / 3;
   }
@@ -74,18 +77,30 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         MeshCase{"Box", MakeBoxMesh, {0.5f, 0.5f, 0.5f}, 6.0f, true},
         MeshCase{"Sphere", [] { return MakeSphereMesh(); }, {0.5f, 0.5f, 0.5f}, kPi, true},
-        MeshCase{"Cylinder", [] { return MakeCylinderMesh(); }, {0.5f, 0.5f, 0.5f}, kPi + kPi / 2, true},
-        MeshCase{"Cone", [] { return MakeConeMesh(); }, {0.5f, 0.5f, 0.5f},
-                 kPi * 0.25f + kPi * 0.5f * kConeSlant, true},
+        MeshCase{
+            "Cylinder", [] { return MakeCylinderMesh(); }, {0.5f, 0.5f, 0.5f}, kPi + kPi / 2, true},
+        MeshCase{"Cone",
+                 [] { return MakeConeMesh(); },
+                 {0.5f, 0.5f, 0.5f},
+                 kPi * 0.25f + kPi * 0.5f * kConeSlant,
+                 true},
         MeshCase{"Plane", MakePlaneMesh, {0.5f, 0.0f, 0.5f}, 1.0f, false},
         // Diameter 0.5: two hemispheres of radius 0.25 and a straight wall 0.5 long.
-        MeshCase{"CapsuleHalf", [] { return MakeCapsuleMesh(0.5f); }, {0.25f, 0.5f, 0.25f},
-                 4 * kPi * 0.0625f + 2 * kPi * 0.25f * 0.5f, true},
-        MeshCase{"CapsuleRound", [] { return MakeCapsuleMesh(1.0f); }, {0.5f, 0.5f, 0.5f}, kPi, true},
+        MeshCase{"CapsuleHalf",
+                 [] { return MakeCapsuleMesh(0.5f); },
+                 {0.25f, 0.5f, 0.25f},
+                 4 * kPi * 0.0625f + 2 * kPi * 0.25f * 0.5f,
+                 true},
+        MeshCase{
+            "CapsuleRound", [] { return MakeCapsuleMesh(1.0f); }, {0.5f, 0.5f, 0.5f}, kPi, true},
         // Out-of-range diameters are brought back to a drawable capsule.
-        MeshCase{"CapsuleTooWide", [] { return MakeCapsuleMesh(3.0f); }, {0.5f, 0.5f, 0.5f}, kPi, true},
-        MeshCase{"CapsuleNaN", [] { return MakeCapsuleMesh(std::numeric_limits<float>::quiet_NaN()); },
-                 {0.5f, 0.5f, 0.5f}, kPi, true}),
+        MeshCase{
+            "CapsuleTooWide", [] { return MakeCapsuleMesh(3.0f); }, {0.5f, 0.5f, 0.5f}, kPi, true},
+        MeshCase{"CapsuleNaN",
+                 [] { return MakeCapsuleMesh(std::numeric_limits<float>::quiet_NaN()); },
+                 {0.5f, 0.5f, 0.5f},
+                 kPi,
+                 true}),
     [](const ::testing::TestParamInfo<MeshCase>& info) { return std::string(info.param.name); });
 
 TEST(DesktopMeshDetail, PlaneFacesUp) {

@@ -12,7 +12,8 @@ namespace {
 std::vector<uint8_t> NumberedRows(int width, int height, int channels) {
   std::vector<uint8_t> pixels(static_cast<size_t>(width * height * channels));
   for (int y = 0; y < height; ++y)
-    for (int i = 0; i < width * channels; ++i) pixels[static_cast<size_t>(y * width * channels + i)] = static_cast<uint8_t>(y * 10 + i);
+    for (int i = 0; i < width * channels; ++i)
+      pixels[static_cast<size_t>(y * width * channels + i)] = static_cast<uint8_t>(y * 10 + i);
   return pixels;
 }
 
@@ -27,7 +28,8 @@ TEST(DesktopPng, FlipRowsReversesRowOrder) {
     const size_t stride = static_cast<size_t>(c.width * c.channels);
     for (int y = 0; y < c.height; ++y)
       for (size_t i = 0; i < stride; ++i)
-        EXPECT_EQ(pixels[y * stride + i], original[(c.height - 1 - y) * stride + i]) << c.height << " rows";
+        EXPECT_EQ(pixels[y * stride + i], original[(c.height - 1 - y) * stride + i])
+            << c.height << " rows";
     FlipRows(pixels, c.width, c.height, c.channels);
     EXPECT_EQ(pixels, original) << "twice is nothing";
   }
@@ -53,7 +55,8 @@ TEST(DesktopPng, WritesWhatItIsGiven) {
 
   EXPECT_FALSE(WritePng(file, w, h, std::vector<uint8_t>(3))) << "wrong buffer size";
   EXPECT_FALSE(WritePng(file, 0, h, {})) << "no width";
-  EXPECT_FALSE(WritePng(std::filesystem::temp_directory_path() / "no-such-dir" / "x.png", w, h, pixels));
+  EXPECT_FALSE(
+      WritePng(std::filesystem::temp_directory_path() / "no-such-dir" / "x.png", w, h, pixels));
 }
 
 }  // namespace

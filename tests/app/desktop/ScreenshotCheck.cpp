@@ -14,10 +14,18 @@ struct Pixel {
   int r, g, b;
 };
 
-bool Blueish(Pixel p) { return p.b > p.r + 30 && p.b + 10 > p.g && p.b > 70; }
-bool Sand(Pixel p) { return p.r > 150 && p.g > 110 && p.r > p.b + 40 && p.g > p.b + 20; }
-bool Green(Pixel p) { return p.g > p.r + 15 && p.g > p.b + 10 && p.g > 60; }
-bool Light(Pixel p) { return p.r > 200 && p.g > 200 && p.b > 200; }
+bool Blueish(Pixel p) {
+  return p.b > p.r + 30 && p.b + 10 > p.g && p.b > 70;
+}
+bool Sand(Pixel p) {
+  return p.r > 150 && p.g > 110 && p.r > p.b + 40 && p.g > p.b + 20;
+}
+bool Green(Pixel p) {
+  return p.g > p.r + 15 && p.g > p.b + 10 && p.g > 60;
+}
+bool Light(Pixel p) {
+  return p.r > 200 && p.g > 200 && p.b > 200;
+}
 
 }  // namespace
 
@@ -59,8 +67,9 @@ int main(int argc, char** argv) {
   const double seaShare = static_cast<double>(blue) / (static_cast<double>(width) * height);
   const double islandShare = islandArea ? static_cast<double>(island) / islandArea : 0.0;
   const double uiShare = topArea ? static_cast<double>(light) / topArea : 0.0;
-  std::printf("%dx%d: %zu colours, sea %.1f%%, island near the centre %.1f%%, light pixels on top %.2f%%\n",
-              width, height, colours.size(), seaShare * 100, islandShare * 100, uiShare * 100);
+  std::printf(
+      "%dx%d: %zu colours, sea %.1f%%, island near the centre %.1f%%, light pixels on top %.2f%%\n",
+      width, height, colours.size(), seaShare * 100, islandShare * 100, uiShare * 100);
   bool ok = true;
   const auto fail = [&](const char* why) {
     std::printf("FAIL: %s\n", why);

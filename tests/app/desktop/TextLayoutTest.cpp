@@ -18,7 +18,8 @@ using engine::Rect;
 using engine::TextAnchor;
 using engine::TextRun;
 
-TextRun Run(std::string text, float size = 40.0f, bool bold = false, Color color = Color::White()) {
+TextRun MakeRun(std::string text, float size = 40.0f, bool bold = false,
+                Color color = Color::White()) {
   TextRun run;
   run.text = std::move(text);
   run.size = size;
@@ -74,7 +75,7 @@ TEST(DesktopTextLayout, AlignsTheBlockInItsBox) {
   DESKTOP_REQUIRE_FONT(font);
   TextLayout layout(*font);
   const Rect box{100, 100, 800, 400};
-  const std::vector<TextRun> runs = {Run("Gold 120")};
+  const std::vector<TextRun> runs = {MakeRun("Gold 120")};
   for (int anchor = 0; anchor < 9; ++anchor) {
     std::vector<GlyphQuad> quads;
     TextBox text{box, static_cast<TextAnchor>(anchor), 1.0f, true, 1.0f};
@@ -85,13 +86,25 @@ TEST(DesktopTextLayout, AlignsTheBlockInItsBox) {
     const float bottom = e.y - box.y, top = box.y + box.height - (e.y + e.height);
     const int column = anchor % 3, row = anchor / 3;
     const std::string name = std::string("UL UC UR ML MC MR LL LC LR").substr(anchor * 3, 2);
-    if (column == 0) EXPECT_LT(left, 5.0f) << name;
-    if (column == 1) EXPECT_NEAR(left, right, 6.0f) << name;
-    if (column == 2) EXPECT_LT(right, 5.0f) << name;
+    if (column == 0) {
+      EXPECT_LT(left, 5.0f) << name;
+    }
+    if (column == 1) {
+      EXPECT_NEAR(left, right, 6.0f) << name;
+    }
+    if (column == 2) {
+      EXPECT_LT(right, 5.0f) << name;
+    }
     // Vertically the block is the line box (ascent to descent), so glyphs sit a little inside.
-    if (row == 0) EXPECT_LT(top, 12.0f) << name;
-    if (row == 1) EXPECT_NEAR(top, bottom, 12.0f) << name;
-    if (row == 2) EXPECT_LT(bottom, 12.0f) << name;
+    if (row == 0) {
+      EXPECT_LT(top, 12.0f) << name;
+    }
+    if (row == 1) {
+      EXPECT_NEAR(top, bottom, 12.0f) << name;
+    }
+    if (row == 2) {
+      EXPECT_LT(bottom, 12.0f) << name;
+    }
     EXPECT_NEAR(size.y, 40.0f, 1.0f) << name;
     EXPECT_NEAR(size.x, e.width, 6.0f) << name;
   }
@@ -117,17 +130,18 @@ TEST(DesktopTextLayout, BreaksLinesAtSpacesNewlinesAndInsideLongWords) {
   for (const Case& c : cases) {
     std::vector<GlyphQuad> quads;
     const TextBox box{{0, 0, c.width, 1000}, TextAnchor::UpperLeft, 1.0f, c.wrap, 1.0f};
-    layout.Layout(std::vector<TextRun>{Run(c.text)}, box, quads);
+    layout.Layout(std::vector<TextRun>{MakeRun(c.text)}, box, quads);
     ASSERT_FALSE(quads.empty()) << c.what;
     EXPECT_EQ(Lines(quads, 10.0f).size(), c.lines) << c.what;
-    if (c.wrap)
+    if (c.wrap) {
       for (const GlyphQuad& q : quads) EXPECT_LE(q.rect.x + q.rect.width, c.width + 2.0f) << c.what;
+    }
   }
   // A word wider than the box breaks where the box ends: as many letters per line as fit.
   const float advance = font->Find(FontFace::Regular, U'a').advance * 40.0f / font->BakeSize();
   const size_t perLine = static_cast<size_t>(150.0f / advance);
   std::vector<GlyphQuad> word;
-  layout.Layout(std::vector<TextRun>{Run(std::string(20, 'a'))},
+  layout.Layout(std::vector<TextRun>{MakeRun(std::string(20, 'a'))},
                 {{0, 0, 150, 1000}, TextAnchor::UpperLeft, 1.0f, true, 1.0f}, word);
   EXPECT_EQ(Lines(word, 10.0f).size(), (20 + perLine - 1) / perLine);
   for (const GlyphQuad& q : word) EXPECT_LE(q.rect.x + q.rect.width, 152.0f);
@@ -135,8 +149,8 @@ TEST(DesktopTextLayout, BreaksLinesAtSpacesNewlinesAndInsideLongWords) {
   // The empty line still takes its height: "three" sits two lines below "one".
   std::vector<GlyphQuad> twoLines, threeLines;
   const TextBox box{{0, 0, 600, 1000}, TextAnchor::UpperLeft, 1.0f, true, 1.0f};
-  layout.Layout(std::vector<TextRun>{Run("o\no")}, box, twoLines);
-  layout.Layout(std::vector<TextRun>{Run("o\n\no")}, box, threeLines);
+  layout.Layout(std::vector<TextRun>{MakeRun("o\no")}, box, twoLines);
+  layout.Layout(std::vector<TextRun>{MakeRun("o\n\no")}, box, threeLines);
   const float step = twoLines[0].rect.y - twoLines[1].rect.y;
   EXPECT_NEAR(threeLines[0].rect.y - threeLines[1].rect.y, 2.0f * step, 1.0f);
 }
@@ -145,7 +159,7 @@ TEST(DesktopTextLayout, RunsKeepTheirStyle) {
   DESKTOP_REQUIRE_FONT(font);
   TextLayout layout(*font);
   const Color gold{1.0f, 0.8f, 0.2f, 1.0f};
-  const std::vector<TextRun> runs = {Run("H", 40), Run("H", 80, true, gold)};
+  const std::vector<TextRun> runs = {MakeRun("H", 40), MakeRun("H", 80, true, gold)};
   std::vector<GlyphQuad> quads;
   layout.Layout(runs, {{0, 0, 1000, 300}, TextAnchor::LowerLeft, 1.0f, true, 0.5f}, quads);
   ASSERT_EQ(quads.size(), 2u);
@@ -161,9 +175,11 @@ TEST(DesktopTextLayout, ScalesWithTheCanvas) {
   DESKTOP_REQUIRE_FONT(font);
   TextLayout layout(*font);
   std::vector<GlyphQuad> unit, half;
-  const std::vector<TextRun> runs = {Run("Rum 3")};
-  const engine::Vector2 a = layout.Layout(runs, {{0, 0, 2000, 500}, TextAnchor::LowerLeft, 1.0f, true, 1.0f}, unit);
-  const engine::Vector2 b = layout.Layout(runs, {{0, 0, 2000, 500}, TextAnchor::LowerLeft, 0.5f, true, 1.0f}, half);
+  const std::vector<TextRun> runs = {MakeRun("Rum 3")};
+  const engine::Vector2 a =
+      layout.Layout(runs, {{0, 0, 2000, 500}, TextAnchor::LowerLeft, 1.0f, true, 1.0f}, unit);
+  const engine::Vector2 b =
+      layout.Layout(runs, {{0, 0, 2000, 500}, TextAnchor::LowerLeft, 0.5f, true, 1.0f}, half);
   EXPECT_NEAR(b.x, a.x * 0.5f, 2.0f);
   EXPECT_NEAR(b.y, a.y * 0.5f, 1.0f);
 }
@@ -178,10 +194,10 @@ TEST(DesktopTextLayout, NothingToDraw) {
   };
   const Case cases[] = {
       {"no runs", {}},
-      {"empty run", {Run("")}},
-      {"spaces only", {Run("   ")}},
-      {"zero size", {Run("abc", 0.0f)}},
-      {"NaN size", {Run("abc", std::numeric_limits<float>::quiet_NaN())}},
+      {"empty run", {MakeRun("")}},
+      {"spaces only", {MakeRun("   ")}},
+      {"zero size", {MakeRun("abc", 0.0f)}},
+      {"NaN size", {MakeRun("abc", std::numeric_limits<float>::quiet_NaN())}},
   };
   for (const Case& c : cases) {
     std::vector<GlyphQuad> quads;

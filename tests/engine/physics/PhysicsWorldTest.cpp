@@ -330,6 +330,9 @@ TEST(PhysicsTriggers, StatsCountTheLastStep) {
   EXPECT_EQ(pairs[0].b->gameObject().Name(), "a");
   EXPECT_EQ(pairs[2].a->gameObject().Name(), "a");
   EXPECT_EQ(pairs[2].b->gameObject().Name(), "b");
+  EXPECT_TRUE(t.world().AreOverlapping(*pairs[2].b, *pairs[2].a));
+  pairs[2].a->SetEnabled(false);
+  EXPECT_FALSE(t.world().AreOverlapping(*pairs[2].b, *pairs[2].a));
 }
 
 }  // namespace

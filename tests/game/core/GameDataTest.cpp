@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "engine/audio/Haptics.h"
+#include "engine/camera/Camera.h"
 #include "engine/content/Template.h"
 #include "engine/core/LogCapture.h"
+#include "engine/input/Input.h"
+#include "engine/math/Plane.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
@@ -329,6 +332,45 @@ TEST_F(GameDataLifecycle, InstanceIsFoundBySearchNotByRegistration) {
   EXPECT_FALSE(GameData::Exists());  // creation did not register it
   EXPECT_EQ(GameData::Instance(), &data);
   EXPECT_TRUE(GameData::Exists());
+}
+
+TEST_F(GameDataLifecycle, ViewVolumeFollowsTheMainCameraEachFrame) {
+  auto& camera = rt().GetScene().CreateObject("Main Camera");
+  camera.SetTag("MainCamera");
+  camera.AddComponent<engine::Camera>();
+  auto& data = rt().GetScene().CreateObject("GameData").AddComponent<GameData>();
+  EXPECT_TRUE(data.frustumPlanes.empty());
+  EXPECT_EQ(data.cam.Get(), camera.GetComponent<engine::Camera>());
+  rt().Frame(0.02f);
+  ASSERT_EQ(data.frustumPlanes.size(), 6u);
+  const engine::Vector3 ahead(0, 0, 10);
+  for (const engine::Plane& plane : data.frustumPlanes)
+    EXPECT_GT(plane.GetDistanceToPoint(ahead), 0);
+  camera.transform().SetPosition(engine::Vector3(0, 0, 50));  // now the point is behind
+  rt().Frame(0.02f);
+  bool outside = false;
+  for (const engine::Plane& plane : data.frustumPlanes)
+    outside = outside || plane.GetDistanceToPoint(ahead) < 0;
+  EXPECT_TRUE(outside);
+}
+
+TEST_F(GameDataLifecycle, ThreeFingersOpenTheCheatMenuWhenAllowed) {
+  auto& data = rt().GetScene().CreateObject("GameData").AddComponent<GameData>();
+  auto& menu = rt().GetScene().CreateObject("Cheats", nullptr, false);
+  data.CheatMenu = &menu;
+  const engine::TouchPoint three[] = {{1, {10, 10}}, {2, {20, 20}}, {3, {30, 30}}};
+  engine::Input::Current().SetTouches(three);
+  rt().Frame(0.02f);
+  EXPECT_FALSE(menu.ActiveSelf());  // not in this build
+  engine::Input::Current().ClearTouches();
+  rt().RunFrames(2, 0.02f);  // lifted fingers still count in the frame they end
+  data.isNeedCheatMenu = true;
+  engine::Input::Current().SetTouches(std::span(three, 2));
+  rt().Frame(0.02f);
+  EXPECT_FALSE(menu.ActiveSelf());
+  engine::Input::Current().SetTouches(three);
+  rt().Frame(0.02f);
+  EXPECT_TRUE(menu.ActiveSelf());
 }
 
 class GameDataInterface : public testing::CoreFixture {

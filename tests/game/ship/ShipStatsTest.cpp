@@ -58,9 +58,15 @@ TEST_F(ShipStats, ExperienceWalkGivesLevelsAtTheirThresholds) {
     int level;
   };
   const Case cases[] = {
-      {{0, 100, 150}, 0, 1},    {{0, 100, 150}, 99, 1},     {{0, 100, 150}, 100, 2},
-      {{0, 100, 150}, 249, 2},  {{0, 100, 150}, 250, 3},    {{0, 100, 150}, 100000, 3},
-      {{}, 500, 1},             {{50, 50}, 49, 1},          {{50, 50}, 100, 2},
+      {{0, 100, 150}, 0, 1},
+      {{0, 100, 150}, 99, 1},
+      {{0, 100, 150}, 100, 2},
+      {{0, 100, 150}, 249, 2},
+      {{0, 100, 150}, 250, 3},
+      {{0, 100, 150}, 100000, 3},
+      {{}, 500, 1},
+      {{50, 50}, 49, 1},
+      {{50, 50}, 100, 2},
       {{0, 100, 150}, -5, 1},
   };
   for (const Case& c : cases) {
@@ -114,9 +120,9 @@ TEST_F(ShipStats, EveryWriteStoresItsKeyAndReports) {
     EXPECT_EQ(prefs().GetInt(c.key, -1), 7) << c.key;
     const VorlaneCall* call = kit().LastEvent(c.event);
     ASSERT_NE(call, nullptr) << c.event;
-    const std::vector<std::string> expected =
-        c.withIsland ? std::vector<std::string>{c.event, "7", "4"}
-                     : std::vector<std::string>{c.event, "7"};
+    const std::vector<std::string> expected = c.withIsland
+                                                  ? std::vector<std::string>{c.event, "7", "4"}
+                                                  : std::vector<std::string>{c.event, "7"};
     EXPECT_EQ(call->args, expected) << c.event;
   }
 }
@@ -129,10 +135,15 @@ TEST_F(ShipStats, ResetDataWritesEveryKeyInOrderAndLevelOne) {
   kit().ClearCalls();
 
   stats.ResetData();
-  const std::vector<std::string> expected = {
-      "ship_health_level_changed", "ship_guns_level_changed",       "ship_speed_level_changed",
-      "ship_damage_level_changed", "ship_hold_level_changed",       "ship_experience_level_changed",
-      "level",                     "ship_upgrades_count_changed",   "level"};
+  const std::vector<std::string> expected = {"ship_health_level_changed",
+                                             "ship_guns_level_changed",
+                                             "ship_speed_level_changed",
+                                             "ship_damage_level_changed",
+                                             "ship_hold_level_changed",
+                                             "ship_experience_level_changed",
+                                             "level",
+                                             "ship_upgrades_count_changed",
+                                             "level"};
   EXPECT_EQ(EventNames(), expected);
   EXPECT_EQ(stats.Damage(), 0);
   EXPECT_EQ(stats.Level(), 1);

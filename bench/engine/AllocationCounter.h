@@ -1,0 +1,10 @@
+#pragma once
+// Counts heap allocations of the whole benchmark program, so benchmarks can report how many a
+// steady-state frame makes (the target is zero).
+
+namespace bench {
+
+/// Allocations made by the program so far.
+long AllocationCount();
+
+}  // namespace bench

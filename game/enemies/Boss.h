@@ -1,0 +1,11 @@
+#pragma once
+// Enemies: a boss warship. It fights like a warship; what makes it a boss is its spawn point
+// (isBoss: the off-screen marker, the mission camera's target) and its tuning.
+
+#include "game/enemies/Warship.h"
+
+namespace game {
+
+class Boss : public Warship {};
+
+}  // namespace game

@@ -1,0 +1,103 @@
+#include "game/enemies/ProjectileEnemy.h"
+
+#include "engine/fx/ParticleEffect.h"
+#include "engine/math/Mathf.h"
+#include "engine/physics/Collider.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Runtime.h"
+#include "engine/scene/Scene.h"
+#include "game/core/GameData.h"
+#include "game/ship/BaseCharacterCollider.h"
+#include "game/ship/CharacterHealth.h"
+#include "game/ui/TemplateResolver.h"
+
+namespace game {
+
+void ProjectileEnemy::Fields(engine::FieldVisitor& v) {
+  v.Field("damage", damage);
+  v.Field("height", height);
+  v.Field("lerpTime", lerpTime);
+  v.Field("DamageFx", DamageFx);
+  v.Field("smokeTrail", smokeTrail);
+  v.Field("isFlying", isFlying);
+  v.Field("Type", Type);
+  v.Field("EnemyLevel", EnemyLevel);
+}
+
+void ProjectileEnemy::Awake() {
+  lastPos = transform().Position();
+  engine::GameObject* ship = nullptr;
+  if (GameData* data = scene().FindObjectOfType<GameData>(true)) ship = data->character.Get();
+  if (!ship) {
+    if (CharacterHealth* health = scene().FindObjectOfType<CharacterHealth>()) ship = &health->gameObject();
+  }
+  target = ship;
+  AimAtShip();
+}
+
+void ProjectileEnemy::OnEnable() {
+  // A sinking ship clears every enemy projectile at once.
+  shipSank_ = engine::Subscription(CharacterHealth::CharacterDie, [this] { DestroyBullet(); });
+}
+
+void ProjectileEnemy::OnDisable() { shipSank_.Reset(); }
+
+void ProjectileEnemy::AimAtShip() {
+  if (engine::GameObject* ship = target.Get()) {
+    const engine::Vector3 at = ship->transform().Position();
+    startCharacterPos = engine::Vector2{at.x, at.z};
+  }
+}
+
+void ProjectileEnemy::DestroyBullet() { scene().Destroy(gameObject()); }
+
+void ProjectileEnemy::Update() {
+  if (!target) {
+    // Nothing left to fly at: the ball would hang in the air for good.
+    DestroyBullet();
+    return;
+  }
+  timer += runtime().Clock().DeltaTime();
+  if (timer > lerpTime) timer = lerpTime;
+  const float p = lerpTime > 0.0f ? timer / lerpTime : 1.0f;
+  engine::Transform& t = transform();
+  engine::Vector3 position = t.Position();
+  if (isFlying) {
+    const float k = engine::Mathf::Clamp01(p);
+    position.x += (startCharacterPos.x - position.x) * k;
+    position.z += (startCharacterPos.y - position.z) * k;
+    position.y = height.Evaluate(p);
+    t.SetPosition(position);
+  }
+  AfterMove();
+  if (isFlying && position.x == lastPos.x && position.z == lastPos.z) {
+    // It has come down where it was aimed.
+    DestroyBullet();
+    return;
+  }
+  lastPos = position;
+}
+
+void ProjectileEnemy::OnTriggerEnter(engine::Collider& other) {
+  if (hit_ || !other.gameObject().GetComponent<BaseCharacterCollider>()) return;
+  hit_ = true;
+  if (CharacterHealth* health = other.gameObject().GetComponentInParent<CharacterHealth>())
+    health->TakeDamage(*this);
+  OnEnter(other);
+}
+
+void ProjectileEnemy::OnEnter(engine::Collider& /*other*/) {
+  engine::Transform& t = transform();
+  if (const engine::Template* fx = TemplateResolver::Resolve(DamageFx)) {
+    if (engine::GameObject* blast = scene().Instantiate(*fx, t.Position(), t.Rotation()))
+      scene().Destroy(*blast, kEffectLifetime);
+  }
+  if (engine::GameObject* trail = smokeTrail.Get()) {
+    trail->transform().SetParent(nullptr, true);
+    if (auto* effect = trail->GetComponent<engine::ParticleEffect>()) effect->SetLoop(false);
+    scene().Destroy(*trail, kEffectLifetime);
+  }
+  DestroyBullet();
+}
+
+}  // namespace game

@@ -1,0 +1,14 @@
+#pragma once
+// Enemies: an enemy cannonball that follows the ship: after every frame's move its aim point
+// becomes the ship's current X and Z, so it chases a moving ship with one frame's delay.
+
+#include "game/enemies/ProjectileEnemy.h"
+
+namespace game {
+
+class ProjectileEnemyStraight : public ProjectileEnemy {
+ protected:
+  void AfterMove() override { AimAtShip(); }
+};
+
+}  // namespace game

@@ -1,0 +1,17 @@
+#pragma once
+// Enemies: a harmless ship. It never attacks, keeps to its path even while being shot, and sinks
+// when it dies.
+
+#include "game/enemies/Enemies.h"
+
+namespace game {
+
+class Ship : public Enemies {
+ public:
+  /// The base death, then the sinking.
+  void Die() override;
+  /// Being shot does not stop its path follower.
+  void MovementReactionToShooting() override {}
+};
+
+}  // namespace game

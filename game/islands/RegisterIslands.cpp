@@ -1,0 +1,25 @@
+#include "game/islands/RegisterIslands.h"
+
+#include "engine/content/ComponentRegistry.h"
+#include "game/islands/GoToNewIsland.h"
+#include "game/islands/LoadingWindow.h"
+#include "game/islands/Map.h"
+#include "game/islands/MapButton.h"
+#include "game/islands/MapPopupContent.h"
+#include "game/islands/SceneTransition.h"
+#include "game/islands/WindowNextIslandLocalization.h"
+
+namespace game {
+
+void RegisterIslandsComponents() {
+  engine::ComponentRegistry& registry = engine::ComponentRegistry::Global();
+  registry.Register<SceneTransition>("SceneTransition");
+  registry.Register<LoadingWindow>("LoadingWindow");
+  registry.Register<Map>("Map");
+  registry.Register<MapButton>("MapButton");
+  registry.Register<MapPopupContent>("MapPopupContent");
+  registry.Register<GoToNewIsland>("GoToNewIsland");
+  registry.Register<WindowNextIslandLocalization>("WindowNextIslandLocalization");
+}
+
+}  // namespace game

@@ -1,0 +1,22 @@
+#pragma once
+// The level badge's background: painted in the player's or the enemy's colour by the bar.
+
+#include "engine/math/Color.h"
+#include "engine/scene/Component.h"
+
+namespace game {
+
+class IndexLevelBackground : public engine::Component {
+ public:
+  engine::Color Character = engine::Color::White();
+  engine::Color Enemy = engine::Color::White();
+
+  /// Paints the image on this object in the player's colour.
+  void CharacterHealthBar();
+  /// Paints it in the enemy's colour.
+  void EnemyHealthBar();
+
+  void Fields(engine::FieldVisitor& v) override;
+};
+
+}  // namespace game

@@ -1,0 +1,17 @@
+#pragma once
+// Removes its object a while after it starts (floating texts, one-off labels).
+
+#include "engine/scene/Component.h"
+
+namespace game {
+
+class SelfDestroy : public engine::Component {
+ public:
+  /// Game seconds from Start to the removal.
+  float Timer = 2.0f;
+
+  void Fields(engine::FieldVisitor& v) override;
+  void Start() override;
+};
+
+}  // namespace game

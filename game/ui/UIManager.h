@@ -1,0 +1,77 @@
+#pragma once
+// The interface manager: holds the full-screen popups of the island scene and the bottom panel,
+// and opens and closes them. Popups of later subsystems are held as plain objects: each is shown
+// and hidden as a whole, and those that need setting up are initialised through their component.
+// Every operation tolerates a popup the scene does not have.
+
+#include <utility>
+
+#include "engine/core/Ref.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/GameObject.h"
+
+namespace game {
+
+class BottomPanel;
+class SettingPopup;
+
+class UIManager : public engine::Component {
+ public:
+  /// The marketplace, brothel, academy and shipyard popups.
+  engine::Ref<engine::GameObject> exchangeWindow;
+  engine::Ref<engine::GameObject> brothelWindow;
+  engine::Ref<engine::GameObject> academyPopup;
+  engine::Ref<engine::GameObject> boardUpgraadeShipPopup;
+  /// The settings popup.
+  engine::Ref<SettingPopup> settingPopup;
+  /// The bank's three popups.
+  engine::Ref<engine::GameObject> bankChooseChestPopup;
+  engine::Ref<engine::GameObject> bankOpenChestPopup;
+  engine::Ref<engine::GameObject> bankOpenChestCompletePopup;
+  /// The crew popups.
+  engine::Ref<engine::GameObject> crewPopup;
+  engine::Ref<engine::GameObject> crewMemberUpgradePopup;
+  /// The bottom panel.
+  engine::Ref<BottomPanel> bottomPanel;
+
+  /// The scene's interface manager: the scene transition's one, else the first in the scene
+  /// (hidden ones included); nullptr when there is none.
+  static UIManager* Find();
+
+  /// Hides the exchange, brothel, academy, ship upgrade and settings popups and the three bank
+  /// popups (the crew popups stay as they are).
+  void CloseAllPopups();
+  /// Shows or hides one popup.
+  void SetActiveSettingPopup(bool value);
+  void SetActiveCrewPopup(bool value);
+  void SetActiveCrewMemberUpgradePopup(bool value);
+  void SetActiveBankChooseChestPopup(bool value);
+  /// Shows or hides the open-chest popup; on showing, its component `Popup` (the bank's) is
+  /// initialised with `popup.Init(chestType)` once the popup is shown.
+  template <class Popup, class ChestType>
+  void SetActiveBankOpenChestPopup(bool value, ChestType chestType) {
+    SetActiveAndInit<Popup>(bankOpenChestPopup, value, chestType);
+  }
+  /// Shows or hides the popup of awarded pirates; on showing, `popup.Init(characters)`.
+  template <class Popup, class Characters>
+  void SetActiveBankOpenChestCompletePopup(bool value, const Characters& characters) {
+    SetActiveAndInit<Popup>(bankOpenChestCompletePopup, value, characters);
+  }
+
+  void Fields(engine::FieldVisitor& v) override;
+  /// Closes all popups.
+  void Awake() override;
+
+ private:
+  static void SetActive(const engine::Ref<engine::GameObject>& popup, bool value);
+  template <class Popup, class Arg>
+  static void SetActiveAndInit(const engine::Ref<engine::GameObject>& popup, bool value,
+                               const Arg& arg) {
+    SetActive(popup, value);
+    engine::GameObject* object = popup.Get();
+    if (!value || !object) return;
+    if (Popup* component = object->GetComponent<Popup>()) component->Init(arg);
+  }
+};
+
+}  // namespace game
