@@ -1,5 +1,10 @@
 #include "game/core/GameData.h"
 
+#include "game/islands/IslandsConfig.h"
+#include "game/islands/OrderIslandConfig.h"
+#include "game/ship/ShipAdditionalStats.h"
+#include "game/ship/ShipStatsHolder.h"
+
 #include <array>
 
 #include "engine/audio/HapticPattern.h"
@@ -148,42 +153,34 @@ float GameData::LootIncreaseFactor() {
 
 // ----------------------------------------------------------------------------- island values
 
-// Seam: the island multipliers come from the current row of the islands table (IslandsConfig,
-// islands subsystem). Until it exists they are neutral, so rewards and prices keep their base.
-float GameData::CoinMultiplier() const {
-  return 1.0f;
+// The island multipliers come from the current island's row of the islands table; tables are
+// shared for the whole process, so this is a lookup, not a load.
+const IslandsConfig& GameData::Islands() const {
+  return *TableLoader::Load<IslandsConfig>(islandsConfig);
 }
-float GameData::ExchangeMultiplier() const {
-  return 1.0f;
-}
+
+float GameData::CoinMultiplier() const { return Islands().GetChestAnLootCoinMultiplier(); }
+float GameData::ExchangeMultiplier() const { return Islands().GetExchangeBarrelMultiplier(); }
 float GameData::BrothelCapacityCoinMultiplier() const {
-  return 1.0f;
+  return Islands().GetBrothelCapacityCoinMultiplier();
 }
 float GameData::BrothelIncomeCoinMultiplier() const {
-  return 1.0f;
+  return Islands().GetBrothelIncomeCoinMultiplier();
 }
 float GameData::BrothelIncomePriceMuiltiplier() const {
-  return 1.0f;
+  // The income upgrade price follows the row's capacity price field (0 reads as 1).
+  return Islands().GetBrothelCapacityPriceMultiplier();
 }
 
 std::string GameData::TagNameCurrentIsland() const {
-  // Seam: the island order table (OrderIslandConfig) gives the tag; until it exists the islands
-  // are played in their default order, where island number n is scene n.
-  static constexpr std::string_view kDefaultOrder[] = {
-      "tutorial_island", "bone_island", "ice_world",  "crimson_sea",
-      "eastlands",       "dark_swamp",  "elven_lands"};
-  constexpr int kCount = static_cast<int>(std::size(kDefaultOrder));
-  int island = IslandNumber();
-  if (island < 0) island = 0;
-  if (island >= kCount) island = kCount - 1;
-  return std::string(kDefaultOrder[island]);
+  return TableLoader::Load<OrderIslandConfig>(orderIslandConfig)->GetNameIslandIndex();
 }
 
-int GameData::GetShipLevel() {
-  // The ship level key belongs to the ship's stat holder (ShipStatsHolder.Level); read here
-  // directly until that holder exists.
-  return engine::Runtime::Current().Prefs().GetInt(kShipLevelKey, 1);
-}
+ShipStatsHolder GameData::ShipStats() { return ShipStatsHolder::ForCurrentRuntime(); }
+
+int GameData::GetShipLevel() { return ShipStats().Level(); }
+
+ShipAdditionalStats GameData::shipAdditionalStats() { return ShipAdditionalStats(); }
 
 const game::CurrencyConfig& GameData::CurrencyConfig() {
   if (!currencyConfig_) currencyConfig_ = TableLoader::Load<game::CurrencyConfig>(currencyConfig);

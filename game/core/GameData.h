@@ -42,6 +42,9 @@ class GameObject;
 namespace game {
 
 class CurrencyConfig;
+class IslandsConfig;
+class ShipAdditionalStats;
+class ShipStatsHolder;
 
 class GameData : public SingletonComponent<GameData> {
  public:
@@ -104,9 +107,8 @@ class GameData : public SingletonComponent<GameData> {
   engine::Ref<engine::GameObject> WtObject;
   /// Raised by SkipTime with the timer id.
   engine::Event<int> OnTimeSkipped;
-  // Seams: the ship's stat holders (shipStats, shipAdditionalStats) and the dropped-loot store
-  // (droppedLootManager) join here with the ship and loot subsystems; Start and OnGameExit mark
-  // where the loot is loaded and saved.
+  // Seam: the dropped-loot store (droppedLootManager) joins here with the loot subsystem; Start
+  // and OnGameExit mark where the loot is loaded and saved.
 
   /// Raised after every rewarded advert watched to the end, after the caller's reward ran.
   static inline engine::Event<> OnAdsWathed;
@@ -198,6 +200,12 @@ class GameData : public SingletonComponent<GameData> {
   std::string TagNameCurrentIsland() const;
   /// The ship level (one-based).
   static int GetShipLevel();
+  /// The ship's stat levels and experience over the store, with this scene's experience table.
+  static ShipStatsHolder ShipStats();
+  /// The flat ship bonuses that interactive objects grant, over the store.
+  static ShipAdditionalStats shipAdditionalStats();
+  /// The islands table with the current island's multipliers.
+  const IslandsConfig& Islands() const;
   /// The currency table named by `currencyConfig`, loaded once.
   const game::CurrencyConfig& CurrencyConfig();
 
@@ -246,7 +254,6 @@ class GameData : public SingletonComponent<GameData> {
   static constexpr std::string_view kAllowCountWatchAdsFreeRumKey = "allow_count_ads_free_rum";
   static constexpr std::string_view kIsCrewMembersDefaultAddedKey = "IsCrewMembersDefaultAdded";
   static constexpr std::string_view kIslandKey = "island";
-  static constexpr std::string_view kShipLevelKey = "_ship_level";
 
  private:
   void UpdateFrustumPlanes();

@@ -15,6 +15,7 @@
 #include "game/core/Wallet.h"
 #include "game/enemies/Enemies.h"
 #include "game/enemies/LootSeam.h"
+#include "game/enemies/Movement.h"
 #include "game/enemies/TypeEnemies.h"
 #include "game/ship/CharacterHealth.h"
 #include "game/ship/CharacterShooting.h"
@@ -45,6 +46,11 @@ void Enemies::Die() {
   if (CharacterHealth* health = characterHealh()) health->isAttak = false;
   CharacterShooting* gunnery = character();
   if (gunnery) gunnery->ResetTarget();
+  // The path follower lets the wreck go (the next enemy switches it on again).
+  if (Movement* path = movement.Get()) {
+    path->SetEnabled(false);
+    path->target.Reset();
+  }
   // No later cannonball registers.
   if (engine::Collider* collider = GetComponent<engine::Collider>()) collider->SetEnabled(false);
   if (SoundRandomizer* sound = sound_.Get()) sound->PlaySound();

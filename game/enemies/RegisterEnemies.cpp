@@ -3,6 +3,7 @@
 #include "engine/content/ComponentRegistry.h"
 #include "game/enemies/AlarmObj.h"
 #include "game/enemies/Boss.h"
+#include "game/enemies/CombatLinks.h"
 #include "game/enemies/DamageSelfDestroy.h"
 #include "game/enemies/DetectedSharkCollider.h"
 #include "game/enemies/EnemyPlaceholder.h"
@@ -42,6 +43,7 @@ void RegisterEnemiesComponents() {
   registry.Register<ProjectileEnemyStraight>("ProjectileEnemyStraight");
   registry.Register<DamageSelfDestroy>("DamageSelfDestroy");
   registry.Register<AlarmObj>("AlarmObj");
+  registry.Register<CombatLinks>("CombatLinks");
   registry.Register<RewardRessurectPanel>("RewardRessurectPanel");
 }
 

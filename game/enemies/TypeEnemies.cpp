@@ -95,7 +95,7 @@ void TypeEnemies::OnApplicationPause(bool paused) {
 void TypeEnemies::RecalculateTimer() {
   const float base = static_cast<float>(hours * 3600 + minutes * 60 + seconds);
   GameData* data = data_.Get();
-  const float reduce = data ? data->EnemySpawnChanceReduce() : 0.0f;
+  const float reduce = BuildingSeam::EnemySpawnChanceReduce(data);
   startTotalSeconds = base - reduce * base;
   // A spawn point that never recorded a death reads the earliest time: far in the past.
   const engine::DateTime died = GameData::GetTime(SpawnId());
@@ -151,7 +151,7 @@ void TypeEnemies::ShowCountdown() {
   ProgressTimer* widget = widget_.Get();
   if (!widget) return;
   // The label changes once a second; rebuilding its text every step would only churn.
-  const int whole = engine::Mathf::CeilToInt(timer);
+  const int whole = engine::Mathf::FloorToInt(timer);
   if (whole == shownSecond_ && !widget->Text().empty()) return;
   shownSecond_ = whole;
   widget->SetText(Utils::GetTimeString(timer));

@@ -63,6 +63,10 @@ void CharacterHealth::Awake() { specialStats_ = TableLoader::Load<ShipSpecialSta
 int CharacterHealth::ShipLevel() const { return GameData::GetShipLevel(); }
 
 void CharacterHealth::Start() {
+  startPosition_ = transform().Position();
+  if (!HealthBarPoint) {
+    if (engine::Transform* point = transform().Find("HealthBarPoint")) HealthBarPoint = &point->gameObject();
+  }
   GameData* data = scene().FindObjectOfType<GameData>(true);
   engine::Canvas* canvas = data ? data->canvas.Get() : nullptr;
   const engine::Template* tmpl = TemplateResolver::Resolve(HpBar);
@@ -253,8 +257,9 @@ void CharacterHealth::Die() {
 }
 
 void CharacterHealth::Respawn() {
-  if (engine::GameObject* home = respawnPoint.Get())
-    transform().SetPosition(home->transform().Position());
+  // Without a respawn point the ship goes back to where it started.
+  engine::GameObject* home = respawnPoint.Get();
+  transform().SetPosition(home ? home->transform().Position() : startPosition_);
   UpdateHpSlider(true);
   SwithOffFireOnBoard();
   ShowBar(true);

@@ -19,6 +19,7 @@
 #include "engine/content/FieldVisitor.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
+#include "engine/math/Vector3.h"
 #include "engine/scene/Component.h"
 
 namespace engine {
@@ -51,7 +52,7 @@ class CharacterHealth : public engine::Component {
   int maxHealth = 0;
 
   // ======================= scene settings =======================
-  /// Where a sunk ship reappears.
+  /// Where a sunk ship reappears (where it started when not set).
   engine::Ref<engine::GameObject> respawnPoint;
   /// Template of the floating bar (a HealthBar), copied under the main canvas on creation.
   engine::TemplateRef HpBar;
@@ -146,6 +147,7 @@ class CharacterHealth : public engine::Component {
 
   engine::Ref<HealthBar> bar_;
   std::shared_ptr<const ShipSpecialStats> specialStats_;
+  engine::Vector3 startPosition_;
   bool sinking_ = false;
 };
 

@@ -18,7 +18,7 @@
 #include "game/enemies/Enemies.h"
 #include "game/ship/CharacterHealth.h"
 #include "game/ship/CharacterMovement.h"
-#include "game/ship/ShipHudSeam.h"
+#include "game/ui/Tutorial.h"
 #include "game/ship/ShipSpecialStats.h"
 #include "game/ship/projectile.h"
 
@@ -121,7 +121,7 @@ void CharacterShooting::OnTriggerStay(engine::Collider& other) {
   if (TargetEnemy) return;
   if (!other.gameObject().GetComponentInParent<Enemies>()) return;
   TargetEnemy = chooseTarget();
-  ShipHudSeam::ResetTutorialIdle();
+  Tutorial::nonAction = 0.0f;
   // Marked as fighting even when no enemy qualified.
   if (CharacterHealth* health = health_.Get()) {
     health->isAttak = true;

@@ -7,7 +7,7 @@
 #include "game/core/Currency.h"
 #include "game/loot/ITakingItem.h"
 #include "game/publisher/Vorlane.h"
-#include "game/ship/ShipHudSeam.h"
+#include "game/ui/TopPanel.h"
 
 namespace game {
 
@@ -32,16 +32,16 @@ int Farming::HoldSize() const {
 
 void Farming::SetHoldSize(int value) {
   holdSize = value;
-  ShipHudSeam::CurrencyMaxCountChanged(Currency::Barrel, value);
+  TopPanel::OnCurrencyMaxCountChanged.Raise(Currency::Barrel, value);
 }
 
 void Farming::UpdateHoldSize() {
   SetHoldSize(HoldSize());
-  ShipHudSeam::CurrencyMaxCountChanged(Currency::Barrel, holdSize);
+  TopPanel::OnCurrencyMaxCountChanged.Raise(Currency::Barrel, holdSize);
 }
 
 void Farming::CheckProperty() {
-  ShipHudSeam::FinalizeAll();
+  if (TopPanel::Exists()) TopPanel::Instance()->FinalizeAll();
 }
 
 std::string Farming::cargoIsFull() const {

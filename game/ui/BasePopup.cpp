@@ -6,9 +6,13 @@
 
 namespace game {
 
-void BasePopup::Fields(engine::FieldVisitor& v) { BasePopupFields(v); }
+void BasePopup::Fields(engine::FieldVisitor& v) {
+  BasePopupFields(v);
+}
 
-void BasePopup::BasePopupFields(engine::FieldVisitor& v) { v.Field("closeButton", closeButton); }
+void BasePopup::BasePopupFields(engine::FieldVisitor& v) {
+  v.Field("closeButton", closeButton);
+}
 
 void BasePopup::Awake() {
   if (engine::Button* close = closeButton.Get())
@@ -19,10 +23,16 @@ void BasePopup::OnDestroy() {
   if (engine::Button* close = closeButton.Get()) close->RemoveListener(closeToken_);
 }
 
-void BasePopup::Open() { gameObject().SetActive(true); }
+void BasePopup::Open() {
+  gameObject().SetActive(true);
+}
 
-void BasePopup::Close() { gameObject().SetActive(false); }
+void BasePopup::Close() {
+  gameObject().SetActive(false);
+}
 
-bool BasePopup::IsOpen() const { return gameObject().ActiveSelf(); }
+bool BasePopup::IsOpen() const {
+  return gameObject().ActiveSelf();
+}
 
 }  // namespace game

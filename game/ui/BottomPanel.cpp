@@ -34,7 +34,9 @@ void BottomPanel::Fields(engine::FieldVisitor& v) {
   v.Field("bottomPanelSetting", bottomPanelSetting);
 }
 
-void BottomPanel::OnEnable() { SwitchMapTabOn(); }
+void BottomPanel::OnEnable() {
+  SwitchMapTabOn();
+}
 
 void BottomPanel::Start() {
   if (engine::Button* locked = lockedButton.Get())

@@ -10,7 +10,9 @@ void ButtonBase::Awake() {
   if (engine::Button* b = button_.Get()) token_ = b->AddListener([this] { OnButtonClick(); });
 }
 
-engine::Button* ButtonBase::button() const { return button_.Get(); }
+engine::Button* ButtonBase::button() const {
+  return button_.Get();
+}
 
 void ButtonBase::OnDestroy() {
   if (engine::Button* b = button_.Get()) b->RemoveListener(token_);

@@ -10,6 +10,7 @@
 //  - Bounces: adding or finalising scales the icon 0.7 / 1.1 / 1 (0.2 s, 0.2 s, 0.1 s); removing
 //    1.3 / 0.9 / 1. A new bounce kills the running one.
 
+#include <cstdint>
 #include <optional>
 #include <vector>
 

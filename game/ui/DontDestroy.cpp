@@ -5,6 +5,8 @@
 
 namespace game {
 
-void DontDestroy::Awake() { scene().DontDestroyOnLoad(gameObject()); }
+void DontDestroy::Awake() {
+  scene().DontDestroyOnLoad(gameObject());
+}
 
 }  // namespace game

@@ -6,9 +6,13 @@
 
 namespace game {
 
-void DynamicTextSetter::Fields(engine::FieldVisitor& v) { v.Field("text", text); }
+void DynamicTextSetter::Fields(engine::FieldVisitor& v) {
+  v.Field("text", text);
+}
 
-void DynamicTextSetter::Awake() { Label(); }
+void DynamicTextSetter::Awake() {
+  Label();
+}
 
 engine::Text* DynamicTextSetter::Label() {
   if (!text) text = gameObject().GetComponentInChildren<engine::Text>(true);

@@ -168,9 +168,8 @@ engine::Tween FlyingIcons::Fly(Settings settings) {
     const float delay = rng.Range(s.delayRange.x, s.delayRange.y);
     Place(*flight, *icon, 0.0f);  // no flash at the parent's centre before the first step
 
-    engine::Tween move = engine::Tweens::Value(0.0f, 1.0f, duration, [flight, icon](float v) {
-      Place(*flight, *icon, v);
-    });
+    engine::Tween move = engine::Tweens::Value(
+        0.0f, 1.0f, duration, [flight, icon](float v) { Place(*flight, *icon, v); });
     move.OnComplete([flight, icon] { Land(*flight, *icon); });
     if (delay > 0.0f) {
       object->SetActive(false);

@@ -7,7 +7,9 @@
 
 namespace game {
 
-void MusicManager::Awake() { gameObject().SetActive(GameData::isMusicOn()); }
+void MusicManager::Awake() {
+  gameObject().SetActive(GameData::isMusicOn());
+}
 
 MusicManager* MusicManager::Find() {
   engine::Runtime* runtime = engine::Runtime::CurrentOrNull();

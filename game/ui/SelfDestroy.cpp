@@ -6,8 +6,12 @@
 
 namespace game {
 
-void SelfDestroy::Fields(engine::FieldVisitor& v) { v.Field("Timer", Timer); }
+void SelfDestroy::Fields(engine::FieldVisitor& v) {
+  v.Field("Timer", Timer);
+}
 
-void SelfDestroy::Start() { scene().Destroy(gameObject(), Timer); }
+void SelfDestroy::Start() {
+  scene().Destroy(gameObject(), Timer);
+}
 
 }  // namespace game

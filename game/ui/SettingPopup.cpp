@@ -57,7 +57,9 @@ void SettingPopup::Awake() {
   SetCaption(withdrawConcert, "withdraw_consent");
 }
 
-void SettingPopup::OnEnable() { UpdateWithdrawButton(); }
+void SettingPopup::OnEnable() {
+  UpdateWithdrawButton();
+}
 
 void SettingPopup::OnDestroy() {
   BasePopup::OnDestroy();
@@ -67,7 +69,9 @@ void SettingPopup::OnDestroy() {
   if (engine::Button* b = withdrawConsentButton.Get()) b->RemoveListener(withdrawToken_);
 }
 
-MusicManager* SettingPopup::MusicPlayer() const { return musicPlayer_.Get(); }
+MusicManager* SettingPopup::MusicPlayer() const {
+  return musicPlayer_.Get();
+}
 
 void SettingPopup::UpdateWithdrawButton() {
   engine::Button* b = withdrawConsentButton.Get();
@@ -75,9 +79,13 @@ void SettingPopup::UpdateWithdrawButton() {
   b->gameObject().SetActive(Vorlane::isGdprApplicable().value_or(false));
 }
 
-void SettingPopup::OnHaptic(bool on) { GameData::SetIsHapticOn(on); }
+void SettingPopup::OnHaptic(bool on) {
+  GameData::SetIsHapticOn(on);
+}
 
-void SettingPopup::OnSounds(bool on) { GameData::SetIsSoundsOn(on); }
+void SettingPopup::OnSounds(bool on) {
+  GameData::SetIsSoundsOn(on);
+}
 
 void SettingPopup::OnMusic(bool on) {
   GameData::SetIsMusicOn(on);
@@ -85,6 +93,8 @@ void SettingPopup::OnMusic(bool on) {
   if (MusicManager* player = musicPlayer_.Get()) player->gameObject().SetActive(on);
 }
 
-void SettingPopup::OnWithdraw() { Vorlane::revokeGdprConsent(); }
+void SettingPopup::OnWithdraw() {
+  Vorlane::revokeGdprConsent();
+}
 
 }  // namespace game

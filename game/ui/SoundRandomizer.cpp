@@ -26,7 +26,8 @@ void SoundRandomizer::Start() {
 void SoundRandomizer::PlaySound() {
   if (!GameData::isSoundsOn() || clips.empty()) return;
   engine::Random& rng = runtime().Rng();
-  const std::string& clip = clips[static_cast<size_t>(rng.Range(0, static_cast<int>(clips.size())))];
+  const std::string& clip =
+      clips[static_cast<size_t>(rng.Range(0, static_cast<int>(clips.size())))];
   const float spread = std::max(0.0f, PinchModifier);
   // A pitch of 0 or below would stop the sound; content with a huge spread still plays.
   const float pitch = std::max(0.01f, rng.Range(1.0f - spread, 1.0f + spread));

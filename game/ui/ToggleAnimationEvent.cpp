@@ -23,7 +23,9 @@ void ToggleAnimationEvent::Awake() {
     token_ = t->onValueChanged.Subscribe([this](bool) { Refresh(); });
 }
 
-void ToggleAnimationEvent::Start() { Refresh(); }
+void ToggleAnimationEvent::Start() {
+  Refresh();
+}
 
 void ToggleAnimationEvent::OnDestroy() {
   if (engine::Toggle* t = toggle.Get()) t->onValueChanged.Unsubscribe(token_);

@@ -38,7 +38,9 @@ void TopPanel::OnEnable() {
       [this](Currency currency, bool active) { SetCurrencyActive(currency, active); });
 }
 
-void TopPanel::OnDisable() { OnCurrencySetActive.Unsubscribe(setActiveToken_); }
+void TopPanel::OnDisable() {
+  OnCurrencySetActive.Unsubscribe(setActiveToken_);
+}
 
 void TopPanel::SetCurrencyActive(Currency currency, bool active) {
   for (CurrencyUI* counter : CountersBelow(gameObject()))

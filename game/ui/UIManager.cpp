@@ -31,7 +31,9 @@ UIManager* UIManager::Find() {
   return runtime ? runtime->GetScene().FindObjectOfType<UIManager>(true) : nullptr;
 }
 
-void UIManager::Awake() { CloseAllPopups(); }
+void UIManager::Awake() {
+  CloseAllPopups();
+}
 
 void UIManager::SetActive(const engine::Ref<engine::GameObject>& popup, bool value) {
   if (engine::GameObject* object = popup.Get()) object->SetActive(value);
@@ -52,12 +54,16 @@ void UIManager::SetActiveSettingPopup(bool value) {
   if (SettingPopup* popup = settingPopup.Get()) popup->gameObject().SetActive(value);
 }
 
-void UIManager::SetActiveCrewPopup(bool value) { SetActive(crewPopup, value); }
+void UIManager::SetActiveCrewPopup(bool value) {
+  SetActive(crewPopup, value);
+}
 
 void UIManager::SetActiveCrewMemberUpgradePopup(bool value) {
   SetActive(crewMemberUpgradePopup, value);
 }
 
-void UIManager::SetActiveBankChooseChestPopup(bool value) { SetActive(bankChooseChestPopup, value); }
+void UIManager::SetActiveBankChooseChestPopup(bool value) {
+  SetActive(bankChooseChestPopup, value);
+}
 
 }  // namespace game

@@ -52,7 +52,8 @@ int main(int argc, char** argv) {
       const Pixel p = at(x, y);  // y = 0 is the top row
       colours.insert((p.r >> 3) << 10 | (p.g >> 3) << 5 | (p.b >> 3));
       if (Blueish(p)) ++blue;
-      if (x > width * 3 / 10 && x < width * 7 / 10 && y > height * 3 / 10 && y < height * 7 / 10) {
+      // The camera follows the ship, which starts beside the island: the middle 60% of the view.
+      if (x > width / 5 && x < width * 4 / 5 && y > height / 5 && y < height * 4 / 5) {
         ++islandArea;
         if (Sand(p) || Green(p)) ++island;
       }

@@ -8,8 +8,10 @@
 
 #include "engine/content/ContentLoader.h"
 #include "engine/core/Event.h"
+#include "engine/core/LogCapture.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "game/core/GameData.h"
 #include "game/islands/LoadingWindow.h"
 #include "game/islands/SceneTransition.h"
 #include "tests/game/islands/IslandsFixture.h"
@@ -116,6 +118,22 @@ TEST_F(SceneTransitionStartTest, FirstIslandReloadsSceneZeroAndKeepsTheFirstTran
   EXPECT_EQ(rt().GetScene().FindObjectsOfType<SceneTransition>().size(), 1u);
   EXPECT_TRUE(Transition()->IsReady());
   EXPECT_EQ(rt().Content().Reports(), std::vector<std::string>{});
+}
+
+// Progress past the end of the island order (a remote order shorter than the player's progress)
+// plays the last island of the order, and there is nothing to sail on to from there.
+TEST_F(SceneTransitionStartTest, IslandNumberPastTheOrderComesUpOnItsLastIsland) {
+  engine::LogCapture log;
+  Boot(9);
+  RunSeconds(1.0f);
+  EXPECT_EQ(rt().ActiveSceneNumber(), 6);
+  EXPECT_EQ(loads_.back(), 6);
+  EXPECT_TRUE(Transition()->IsReady());
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "island number: 9"));
+  Transition()->GoingToNextIsland();
+  RunSeconds(4.0f);
+  EXPECT_EQ(GameData::IslandNumber(), 9);
+  EXPECT_EQ(SeaReports(), std::vector<std::string>{});
 }
 
 TEST_F(SceneTransitionStartTest, LoadIslandSceneRaisesBeforeAtOnceAndAfterOncePerLoad) {

@@ -6,7 +6,7 @@
 #include "engine/physics/SphereCollider.h"
 #include "game/loot/ITakingItem.h"
 #include "game/ship/FarmingVolume.h"
-#include "game/ship/ShipHudSeam.h"
+#include "game/ui/TopPanel.h"
 #include "tests/game/ship/ShipFixture.h"
 
 namespace game::testing {
@@ -32,7 +32,7 @@ class ShipFarming : public ShipFixture {
     return object.AddComponent<TestPickup>();
   }
   std::vector<int> maxCounts;
-  engine::Subscription listen{ShipHudSeam::OnCurrencyMaxCountChanged,
+  engine::Subscription listen{TopPanel::OnCurrencyMaxCountChanged,
                               [this](Currency currency, int value) {
                                 if (currency == Currency::Barrel) maxCounts.push_back(value);
                               }};

@@ -81,8 +81,8 @@ class HudFixture : public ::testing::Test {
   /// A counter of `currency` (icon and count label; a max label when asked) under `parent`,
   /// wired before it is enabled, as a content file would wire it.
   CurrencyUI& MakeCounter(Currency currency, engine::Transform* parent, bool withMax = false) {
-    engine::GameObject& go = MakeWidget(std::string(engine::EnumToName(currency)), parent,
-                                        {170.0f, 96.0f}, false);
+    engine::GameObject& go =
+        MakeWidget(std::string(engine::EnumToName(currency)), parent, {170.0f, 96.0f}, false);
     engine::GameObject& icon = MakeWidget("Icon", &go.transform(), {68.0f, 68.0f});
     engine::GameObject& count = MakeWidget("Count", &go.transform());
     auto& counter = go.AddComponent<CurrencyUI>();

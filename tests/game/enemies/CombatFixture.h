@@ -1,0 +1,199 @@
+#pragma once
+// A small runtime for the combat tests: the publisher's test kit, GameData with a main canvas,
+// a wallet and a camera, and helpers that build a ship, enemies and spawn points in code.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "engine/camera/Camera.h"
+#include "engine/content/Template.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Runtime.h"
+#include "engine/scene/Scene.h"
+#include "engine/time/DeviceClock.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "game/RegisterComponents.h"
+#include "game/core/GameData.h"
+#include "game/core/Utils.h"
+#include "game/core/Wallet.h"
+#include "game/enemies/BuildingSeam.h"
+#include "game/enemies/Enemies.h"
+#include "game/enemies/ProjectileEnemy.h"
+#include "game/enemies/TypeEnemies.h"
+#include "game/publisher/Vorlane.h"
+#include "game/publisher/VorlaneTestKit.h"
+#include "game/ship/BaseCharacterCollider.h"
+#include "game/ship/CharacterHealth.h"
+#include "game/ship/CharacterMovement.h"
+#include "game/ship/CharacterShooting.h"
+#include "game/ship/Farming.h"
+
+namespace game::testing {
+
+class CombatFixture : public ::testing::Test {
+ protected:
+  static constexpr float kStep = 0.02f;  // one physics step per frame
+  static constexpr const char* kBar = "enemies/ui/health_bar";
+
+  void SetUp() override { Boot(std::nullopt); }
+  void TearDown() override {
+    runtime_.reset();
+    Vorlane::SetKit(nullptr);
+    Utils::ResetCachedTexts();
+    BuildingSeam::spawnReduceOverride.reset();
+  }
+
+  /// A fresh runtime (the previous one is gone); with a data folder its store is a file.
+  void Boot(std::optional<std::filesystem::path> dataDir) {
+    runtime_.reset();
+    RegisterComponents();
+    engine::RuntimeConfig config;
+    config.assetsDir = SEVEN_ASSETS_DIR;
+    config.dataDir = std::move(dataDir);
+    auto clock = std::make_unique<engine::ManualClock>(
+        engine::DateTime::FromCivil(2026, 6, 1, 12, 0, 0, engine::DateTimeKind::Utc));
+    clock_ = clock.get();
+    config.deviceClock = std::move(clock);
+    runtime_ = std::make_unique<engine::Runtime>(std::move(config));
+    kit_ = &VorlaneTestKit::Install();
+    kit_->SetRecordQueries(false);
+    Utils::ResetCachedTexts();
+    data_ = nullptr;
+    wallet_ = nullptr;
+    canvas_ = nullptr;
+  }
+
+  engine::Runtime& rt() { return *runtime_; }
+  engine::Scene& scene() { return runtime_->GetScene(); }
+  VorlaneTestKit& kit() { return *kit_; }
+  engine::ManualClock& clock() { return *clock_; }
+  void Frames(int count, float dt = kStep) { runtime_->RunFrames(count, dt); }
+
+  /// GameData with a main canvas, a wallet and a main camera looking down at the island.
+  GameData& MakeWorld() {
+    engine::GameObject& canvasObject = scene().CreateObject("Canvas");
+    canvasObject.AddComponent<engine::RectTransform>();
+    canvas_ = &canvasObject.AddComponent<engine::Canvas>();
+    engine::GameObject& camera = scene().CreateObject("Main Camera");
+    camera.SetTag(engine::Camera::kMainCameraTag);
+    camera.transform().SetPosition(engine::Vector3{0, 120, -120});
+    camera.transform().LookAt(engine::Vector3{0, 0, 0});
+    camera.AddComponent<engine::Camera>();
+    engine::GameObject& services = scene().CreateObject("GameServices", nullptr, false);
+    data_ = &services.AddComponent<GameData>();
+    data_->canvas = canvas_;
+    data_->interactiveCanvas = canvas_;
+    wallet_ = &services.AddComponent<Wallet>();
+    services.SetActive(true);
+    return *data_;
+  }
+
+  /// The ship in code: firing sphere, movement, hold, health and gunnery on one object, and a
+  /// hull child (BaseCharacterCollider) that zones and projectiles react to. `reach` is added to
+  /// the firing radius of the tuning table.
+  engine::GameObject& MakeShip(engine::Vector3 position, float sailingRange = 1000.0f,
+                               float reach = 0.0f) {
+    engine::GameObject& ship = scene().CreateObject("Ship", nullptr, false);
+    ship.transform().SetPosition(position);
+    ship.SetLayer(8);
+    ship.AddComponent<engine::SphereCollider>().SetTrigger(true);
+    movement_ = &ship.AddComponent<CharacterMovement>();
+    movement_->maxDistaceFromIsland = sailingRange;
+    farming_ = &ship.AddComponent<Farming>();
+    farming_->sizeFromShipyard = 20;
+    health_ = &ship.AddComponent<CharacterHealth>();
+    health_->maxHealth = 100;
+    health_->HpBar.name = kBar;
+    shooting_ = &ship.AddComponent<CharacterShooting>();
+    shooting_->addedRange = reach;
+    engine::GameObject& hull = scene().CreateObject("Hull", &ship.transform());
+    auto& box = hull.AddComponent<engine::BoxCollider>();
+    box.SetTrigger(true);
+    box.SetSize(engine::Vector3{3, 3, 8});
+    hull.AddComponent<BaseCharacterCollider>();
+    movement_->baseCollider = &box;
+    if (data_) data_->character = &ship;
+    ship.SetActive(true);
+    return ship;
+  }
+
+  /// An enemy of kind T with a box volume, set up by `configure` before it wakes.
+  template <class T = Enemies>
+  T& MakeEnemy(engine::Vector3 position,
+               const std::function<void(std::type_identity_t<T>&)>& configure = {}) {
+    engine::GameObject& object = scene().CreateObject("Enemy", nullptr, false);
+    object.transform().SetPosition(position);
+    auto& box = object.AddComponent<engine::BoxCollider>();
+    box.SetTrigger(true);
+    box.SetSize(engine::Vector3{4, 6, 10});
+    T& enemy = object.AddComponent<T>();
+    enemy.maxHealth = 100;
+    if (configure) configure(enemy);
+    object.SetActive(true);
+    return enemy;
+  }
+
+  /// A code template that builds an enemy of kind T like MakeEnemy.
+  template <class T = Enemies>
+  static std::shared_ptr<engine::Template> EnemyTemplate(
+      std::function<void(std::type_identity_t<T>&)> configure = {}) {
+    return engine::Template::FromBuilder(
+        "test/enemy", [configure](engine::Scene& scene, engine::Transform* parent) {
+          engine::GameObject& object = scene.CreateObject("SpawnedEnemy", parent);
+          auto& box = object.AddComponent<engine::BoxCollider>();
+          box.SetTrigger(true);
+          box.SetSize(engine::Vector3{4, 6, 10});
+          T& enemy = object.AddComponent<T>();
+          enemy.maxHealth = 100;
+          if (configure) configure(enemy);
+          return &object;
+        });
+  }
+
+  /// A spawn point creating `enemy`, set up by `configure` before it wakes.
+  TypeEnemies& MakeSpawn(engine::Vector3 position, std::shared_ptr<const engine::Template> enemy,
+                         const std::function<void(TypeEnemies&)>& configure = {}) {
+    engine::GameObject& object = scene().CreateObject("SpawnPoint", nullptr, false);
+    object.transform().SetPosition(position);
+    TypeEnemies& spawn = object.AddComponent<TypeEnemies>();
+    spawn.Enemy.value = std::move(enemy);
+    spawn.Enemy.name = spawn.Enemy.value ? "test/enemy" : "";
+    spawn.Timer.name = "enemies/ui/spawn_timer";
+    if (configure) configure(spawn);
+    object.SetActive(true);
+    return spawn;
+  }
+
+  /// The enemy a spawn point created, or nullptr.
+  static Enemies* SpawnedEnemy(const TypeEnemies& spawn) {
+    engine::GameObject* object = spawn.currentEnemy.Get();
+    return object ? object->GetComponent<Enemies>() : nullptr;
+  }
+
+  /// Live enemy projectiles.
+  size_t ProjectileCount() { return scene().FindObjectsOfType<ProjectileEnemy>().size(); }
+
+  GameData* data_ = nullptr;
+  Wallet* wallet_ = nullptr;
+  engine::Canvas* canvas_ = nullptr;
+  CharacterMovement* movement_ = nullptr;
+  Farming* farming_ = nullptr;
+  CharacterHealth* health_ = nullptr;
+  CharacterShooting* shooting_ = nullptr;
+
+ private:
+  std::unique_ptr<engine::Runtime> runtime_;
+  VorlaneTestKit* kit_ = nullptr;
+  engine::ManualClock* clock_ = nullptr;
+};
+
+}  // namespace game::testing

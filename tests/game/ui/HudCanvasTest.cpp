@@ -1,0 +1,214 @@
+// The HUD template as an island scene places it: it loads cleanly, hands GameData its canvases,
+// lays the top panel out in the top tenth of any screen, and its tabs and overlays work.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/anim/Animator.h"
+#include "engine/content/ContentLoader.h"
+#include "engine/input/Joystick.h"
+#include "engine/math/Rect.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/SpriteAtlas.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/UiSystem.h"
+#include "game/publisher/LocalizationTable.h"
+#include "game/ui/BottomPanel.h"
+#include "game/ui/CurrencySprite.h"
+#include "game/ui/CurrencyUI.h"
+#include "game/ui/SettingPopup.h"
+#include "game/ui/SoundRandomizer.h"
+#include "game/ui/TopPanel.h"
+#include "game/ui/UIManager.h"
+#include "tests/game/ui/HudFixture.h"
+
+namespace game::testing {
+namespace {
+
+constexpr const char* kPlacedHud = R"({"objects": [
+  {"id": 500, "name": "HUD", "template": "ui/hud_canvas"}
+]})";
+
+constexpr Currency kCurrencies[] = {Currency::Gold, Currency::Barrel,  Currency::BlackMark,
+                                    Currency::Key,  Currency::Crystal, Currency::Rum};
+
+class TopPanelHudCanvas : public HudFixture {
+ protected:
+  void SetUp() override {
+    HudFixture::SetUp();
+    hud_ = rt().Content().BuildFromText(kPlacedHud, "island.json", scene());
+  }
+
+  engine::UiSystem& ui() { return rt().Service<engine::UiSystem>(); }
+  engine::GameObject* Find(const std::string& path) { return scene().Find("HUD/" + path); }
+
+  engine::GameObject* hud_ = nullptr;
+};
+
+TEST_F(TopPanelHudCanvas, LoadsWithoutContentReportsAndHandsGameDataItsCanvases) {
+  ASSERT_NE(hud_, nullptr);
+  EXPECT_EQ(rt().Content().Reports(), std::vector<std::string>{});
+
+  ASSERT_NE(data().canvas.Get(), nullptr);
+  EXPECT_EQ(data().canvas->gameObject().Name(), "Canvas");
+  ASSERT_NE(data().interactiveCanvas.Get(), nullptr);
+  EXPECT_TRUE(data().interactiveCanvas->IsRootCanvas()) << "popups stay when the HUD hides";
+  EXPECT_EQ(data().joysticCanvas->Name(), "JoysticCanvas");
+  ASSERT_TRUE(data().WarningText);
+  EXPECT_EQ(data().WarningText.name, "ui/warning_text");
+  engine::Joystick* stick = engine::Joystick::Find("Movement");
+  ASSERT_NE(stick, nullptr);
+  EXPECT_EQ(stick->transform().Parent(), &data().joysticCanvas->transform());
+
+  TopPanel* top = TopPanel::Instance();
+  ASSERT_NE(top, nullptr);
+  for (Currency c : kCurrencies) {
+    SCOPED_TRACE(std::string(engine::EnumToName(c)));
+    CurrencyUI* counter = top->GetCurrencyUI(c);
+    ASSERT_NE(counter, nullptr);
+    EXPECT_EQ(counter->icon->SpriteName(), CurrencySprite::Of(scene(), c));
+    EXPECT_EQ(CountText(*counter), "0");
+    EXPECT_EQ(counter->maxText.IsAlive(), c == Currency::Barrel);
+    EXPECT_TRUE(counter->sound.IsAlive());
+  }
+
+  auto* manager = Find("Canvas")->GetComponent<UIManager>();
+  ASSERT_NE(manager, nullptr);
+  ASSERT_NE(manager->settingPopup.Get(), nullptr);
+  EXPECT_FALSE(manager->settingPopup->IsOpen());
+  EXPECT_NE(manager->bottomPanel.Get(), nullptr);
+}
+
+TEST_F(TopPanelHudCanvas, EverySpriteIsInTheAtlasAndEveryTextHasEnglish) {
+  std::vector<engine::Image*> images;
+  hud_->GetComponentsInChildren(images, true);
+  const engine::SpriteAtlas& atlas = ui().Atlas("ui");
+  for (engine::Image* image : images) {
+    if (image->SpriteName().empty()) continue;
+    EXPECT_TRUE(atlas.Contains(image->SpriteName())) << image->SpriteName();
+  }
+  for (Currency c : kCurrencies) EXPECT_TRUE(atlas.Contains(CurrencySprite::Of(scene(), c)));
+
+  LocalizationTable english;
+  english.Load(rt().GetAssets(), "en");
+  for (const char* key :
+       {"tutorial_drag_to_move", "setting_title", "setting_music", "setting_haptic",
+        "setting_sound", "withdraw_consent", "bottom_panel_market", "bottom_panel_ship",
+        "bottom_panel_map", "bottom_panel_locked", "bottom_panel_setting",
+        "bottom_panel_coming_soon"})
+    EXPECT_TRUE(english.Has(key)) << key;
+}
+
+TEST_F(TopPanelHudCanvas, ThePanelsHoldTheTopAndBottomTenthOfAnyScreenWithEverythingInside) {
+  const engine::Vector2 screens[] = {{1080, 1920}, {1440, 3120}, {1536, 2048}, {720, 1280}};
+  engine::RectTransform* panel = TopPanel::Instance()->GetComponent<engine::RectTransform>();
+  engine::GameObject* bottom = Find("Canvas/Screens/BottomCanvas/BottomPanel");
+  std::vector<engine::Selectable*> tabs;
+  bottom->GetComponentsInChildren(tabs, true);
+  ASSERT_EQ(tabs.size(), 6u);
+  for (const engine::Vector2 size : screens) {
+    SCOPED_TRACE(std::to_string(size.x) + "x" + std::to_string(size.y));
+    ui().SetScreenSize(size.x, size.y);
+    const engine::Rect r = panel->ComputeRect();
+    EXPECT_NEAR(r.y, size.y * 0.9f, 0.5f);
+    EXPECT_NEAR(r.height, size.y * 0.1f, 0.5f);
+    EXPECT_NEAR(r.width, size.x, 0.5f);
+    for (Currency c : kCurrencies) {
+      const engine::Rect counter = TopPanel::Instance()
+                                       ->GetCurrencyUI(c)
+                                       ->GetComponent<engine::RectTransform>()
+                                       ->ComputeRect();
+      EXPECT_GE(counter.x, r.x - 0.5f);
+      EXPECT_LE(counter.x + counter.width, r.x + r.width + 0.5f);
+      EXPECT_GE(counter.y, r.y - 0.5f);
+      EXPECT_LE(counter.y + counter.height, r.y + r.height + 0.5f);
+    }
+    const engine::Rect b = bottom->GetComponent<engine::RectTransform>()->ComputeRect();
+    EXPECT_NEAR(b.y, 0.0f, 0.5f);
+    EXPECT_NEAR(b.height, size.y * 0.1f, 0.5f);
+    for (engine::Selectable* tab : tabs) {
+      const engine::Rect t = tab->GetComponent<engine::RectTransform>()->ComputeRect();
+      EXPECT_GE(t.x, -0.5f);
+      EXPECT_LE(t.x + t.width, size.x + 0.5f);
+      EXPECT_GE(t.y, b.y - 0.5f);
+      EXPECT_LE(t.y + t.height, b.y + b.height + 0.5f);
+    }
+  }
+}
+
+TEST_F(TopPanelHudCanvas, HidingTheGuiLeavesTheOverlayAndWarningsShowThereForTwoSeconds) {
+  data().SwithActiveGUI(false);
+  EXPECT_FALSE(data().canvas->IsEnabled());
+  for (const char* nested : {"TopCanvas", "BottomCanvas", "TutorialCanvas"})
+    EXPECT_FALSE(
+        Find(std::string("Canvas/Screens/") + nested)->GetComponent<engine::Canvas>()->IsEnabled())
+        << nested;
+  EXPECT_FALSE(data().joysticCanvas->ActiveSelf());
+  EXPECT_TRUE(data().interactiveCanvas->IsActiveAndEnabled());
+  data().SwithActiveGUI(true);
+  EXPECT_TRUE(data().canvas->IsEnabled());
+  EXPECT_TRUE(data().joysticCanvas->ActiveSelf());
+
+  data().ShowWarningText("Not enough doubloons");
+  engine::GameObject* warning = data().WtObject.Get();
+  ASSERT_NE(warning, nullptr);
+  EXPECT_EQ(warning->transform().Parent(), &data().interactiveCanvas->transform());
+  EXPECT_EQ(warning->GetComponentInChildren<engine::Text>()->GetText(), "Not enough doubloons");
+  Run(1.9f);
+  EXPECT_TRUE(data().WtObject.IsAlive());
+  Run(0.2f);
+  EXPECT_FALSE(data().WtObject.IsAlive()) << "the warning removes itself after about 2 s";
+}
+
+TEST_F(TopPanelHudCanvas, TheTabsOpenSettingsSayComingSoonAndKeepTheMapTabOn) {
+  rt().Frame(kFrame);  // Start: captions and the map tab
+  auto* bottom = Find("Canvas/Screens/BottomCanvas/BottomPanel")->GetComponent<BottomPanel>();
+  ASSERT_NE(bottom, nullptr);
+  EXPECT_EQ(bottom->bootmPanelChest->GetText(), "bottom_panel_market");
+  EXPECT_EQ(bottom->bottomPanelSetting->GetText(), "bottom_panel_setting");
+  EXPECT_TRUE(bottom->mapToggle->IsOn());
+  EXPECT_TRUE(bottom->mapToggle->GetComponent<engine::Animator>()->GetBool("Switch"));
+
+  // The map tab turns itself on again whenever the panel shows.
+  bottom->mapToggle->SetIsOn(false);
+  EXPECT_FALSE(bottom->mapToggle->GetComponent<engine::Animator>()->GetBool("Switch"));
+  bottom->gameObject().SetActive(false);
+  bottom->gameObject().SetActive(true);
+  EXPECT_TRUE(bottom->mapToggle->IsOn());
+  EXPECT_TRUE(bottom->mapToggle->GetComponent<engine::Animator>()->GetBool("Switch"));
+
+  ASSERT_TRUE(ui().ClickPath("HUD/Canvas/Screens/BottomCanvas/BottomPanel/Settings"));
+  auto* manager = Find("Canvas")->GetComponent<UIManager>();
+  EXPECT_TRUE(manager->settingPopup->IsOpen());
+  bottom->SetActiveSceneCanvas(true);
+  EXPECT_FALSE(manager->settingPopup->IsOpen()) << "the scene canvas closes every popup";
+
+  kit().SetText("bottom_panel_coming_soon", "Soon, matey");
+  ASSERT_TRUE(ui().ClickPath("HUD/Canvas/Screens/BottomCanvas/BottomPanel/Locked"));
+  engine::GameObject* label = Find("Canvas/Screens/BottomCanvas/BottomPanel/Locked/ComingSoon");
+  ASSERT_NE(label, nullptr);
+  EXPECT_EQ(label->GetComponentInChildren<engine::Text>()->GetText(), "Soon, matey");
+  const engine::Ref<engine::GameObject> soon = label;
+  Run(0.6f);
+  EXPECT_TRUE(soon.IsAlive());
+  Run(0.2f);
+  EXPECT_FALSE(soon.IsAlive());
+
+  engine::GameObject* hint = Find("Canvas/Screens/BottomCanvas/BottomPanel/Crew/TutorIndicator");
+  ASSERT_EQ(hint, nullptr) << "hidden objects are not found by path";
+  bottom->SetActiveCrewTutorIndicator(true);
+  hint = Find("Canvas/Screens/BottomCanvas/BottomPanel/Crew/TutorIndicator");
+  ASSERT_NE(hint, nullptr);
+  bottom->SetActiveCrewTutorIndicator(false);
+  EXPECT_FALSE(hint->ActiveSelf());
+}
+
+}  // namespace
+}  // namespace game::testing
