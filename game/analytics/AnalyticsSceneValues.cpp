@@ -7,14 +7,16 @@
 
 #include "engine/core/Log.h"
 #include "engine/prefs/Preferences.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Runtime.h"
+#include "game/core/GameData.h"
+#include "game/islands/OrderIslandConfig.h"
+#include "game/ship/CharacterHealth.h"
+#include "game/ship/CharacterShooting.h"
 
 namespace game {
 namespace {
 
-constexpr std::array<std::string_view, 7> kIslandTags = {
-    "tutorial_island", "bone_island", "ice_world",  "crimson_sea",
-    "eastlands",       "dark_swamp",  "elven_lands"};
 constexpr int kCrewSlots = 5;
 
 engine::Preferences& Prefs() {
@@ -28,12 +30,26 @@ int IntMember(const nlohmann::json& entry, const char* name) {
 
 }  // namespace
 
+namespace {
+
+// The player ship's part of type T in the current scene, or nullptr without a ship.
+template <class T>
+T* ShipPart() {
+  if (!GameData::Exists()) return nullptr;
+  engine::GameObject* ship = GameData::Instance()->character.Get();
+  return ship ? ship->GetComponent<T>() : nullptr;
+}
+
+}  // namespace
+
 int AnalyticsSceneValues::ShipHp() {
-  return 0;
+  const CharacterHealth* health = ShipPart<CharacterHealth>();
+  return health ? health->GetCharacterHp() : 0;
 }
 
 int AnalyticsSceneValues::ShipDamage() {
-  return 0;
+  const CharacterShooting* shooting = ShipPart<CharacterShooting>();
+  return shooting ? shooting->GetCharacterDamage() : 0;
 }
 
 bool AnalyticsSceneValues::HasBuilding(BuildingType) {
@@ -68,10 +84,13 @@ AnalyticsCrewView AnalyticsSceneValues::Crew() {
 }
 
 std::string AnalyticsSceneValues::IslandTag() {
+  // The order table names the current island's tag, remote order included.
+  if (GameData::Exists()) return GameData::Instance()->TagNameCurrentIsland();
   int scene = engine::Runtime::Current().ActiveSceneNumber();
   if (scene < 0) scene = Prefs().GetInt("island", 0);
-  if (scene < 0 || scene >= static_cast<int>(kIslandTags.size())) return {};
-  return std::string(kIslandTags[static_cast<size_t>(scene)]);
+  for (const auto& [tag, number] : OrderIslandConfig::islandMap())
+    if (number == scene) return tag;
+  return {};
 }
 
 int AnalyticsSceneValues::LocationId() {

@@ -25,11 +25,9 @@ class AnalyticsSceneValues {
  public:
   AnalyticsSceneValues() = delete;
 
-  /// The ship's maximum health with crew bonuses; 0 without a ship.
-  /// SEAM: 0 until the ship's health exists (CharacterHealth.GetCharacterHp).
+  /// The ship's maximum health with crew bonuses (CharacterHealth.GetCharacterHp), 0 without a ship.
   static int ShipHp();
-  /// The ship's damage with crew bonuses; 0 without a ship.
-  /// SEAM: 0 until the ship's gunnery exists (CharacterShooting.GetCharacterDamage).
+  /// The ship's damage with crew bonuses (CharacterShooting.GetCharacterDamage), 0 without a ship.
   static int ShipDamage();
   /// Whether the scene has the building (the context reads 0 for a missing one).
   /// SEAM: true until the buildings exist; then a scene search for the building's object.
@@ -38,9 +36,8 @@ class AnalyticsSceneValues {
   /// in five slots in profession order (the last equipped entry of a profession wins).
   /// SEAM: the slot order comes from the crew screen's slot controllers once they exist.
   static AnalyticsCrewView Crew();
-  /// The current island's tag: the island of the loaded scene (scene number = the tag's place
-  /// in the island table), else of the stored island number; empty past the table.
-  /// SEAM: the order table (OrderIslandConfig) once it exists.
+  /// The current island's tag from the order table (GameData.TagNameCurrentIsland); without a
+  /// GameData, the tag of the loaded scene (or of the stored island number before any load).
   static std::string IslandTag();
   /// The island's location id: the loaded scene's number (0 before any scene).
   static int LocationId();

@@ -16,6 +16,7 @@
 #include "game/enemies/BuildingSeam.h"
 #include "game/enemies/Movement.h"
 #include "game/enemies/ProjectileEnemy.h"
+#include "game/enemies/StepTimer.h"
 #include "game/enemies/TypeEnemies.h"
 #include "game/ship/CharacterHealth.h"
 #include "game/ship/CharacterMovement.h"
@@ -211,7 +212,7 @@ void Enemies::Regeneration() {
   const float dt = StepTime();
   timeBetweenRegen += dt;
   nonFigthTime += 1000.0f * dt;
-  if (currentHp < static_cast<float>(maxHealth) && timeBetweenRegen >= 1.0f &&
+  if (currentHp < static_cast<float>(maxHealth) && StepTimer::Reached(timeBetweenRegen, 1.0f) &&
       nonFigthTime > regenAfterFightMs) {
     // Integer percent: a small enemy may regain nothing per tick.
     const int amount = (maxHealth * regenPercent) / 100;
@@ -331,9 +332,7 @@ bool Enemies::FireOnTimer(float& shootTimer, float deltaTime, float periodMs,
                           engine::TemplateRef& tmpl, engine::GameObject* spawn,
                           int projectileDamage) {
   shootTimer += deltaTime;
-  // Steps of 0.02 s add up to a hair below a whole period in float; that still counts as due.
-  constexpr float kSlack = 1e-4f;
-  if (shootTimer + kSlack < periodMs / 1000.0f) return false;
+  if (!StepTimer::Reached(shootTimer, periodMs / 1000.0f)) return false;
   FireProjectile(tmpl, spawn, projectileDamage);
   shootTimer = 0.0f;
   return true;

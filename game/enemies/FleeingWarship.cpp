@@ -5,6 +5,7 @@
 #include "engine/math/Quaternion.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Runtime.h"
+#include "game/enemies/StepTimer.h"
 
 namespace game {
 
@@ -61,7 +62,7 @@ void FleeingWarship::Update() {
   }
   t.SetPosition(engine::Vector3::Lerp(t.Position(), finishPosition,
                                       engine::Mathf::Clamp01(dt * fleeingSpeed / 10.0f)));
-  if (timerTransformPosition >= timeEndTransformPosition) {
+  if (StepTimer::Reached(timerTransformPosition, timeEndTransformPosition)) {
     t.SetPosition(finishPosition);
     timerTransformPosition = 0.0f;
   }

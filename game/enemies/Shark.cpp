@@ -4,6 +4,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Runtime.h"
 #include "game/enemies/Movement.h"
+#include "game/enemies/StepTimer.h"
 #include "game/ship/CharacterHealth.h"
 
 namespace game {
@@ -85,7 +86,7 @@ void Shark::Update() {
   if (state == State::Wait) {
     AgressionSpeed = 0.0f;
     cooldownTimer += dt;
-    if (cooldownTimer + 1e-4f >= stopAfterAttackMs / 1000.0f) {
+    if (StepTimer::Reached(cooldownTimer, stopAfterAttackMs / 1000.0f)) {
       cooldownTimer = 0.0f;
       state = State::Swim;
       AgressionSpeed = startAgressionSpeed;

@@ -14,6 +14,7 @@
 #include "game/enemies/EnemyType.h"
 #include "game/enemies/LootSeam.h"
 #include "game/enemies/ProjectileEnemy.h"
+#include "game/enemies/StepTimer.h"
 #include "game/ship/CharacterShooting.h"
 #include "game/ship/Farming.h"
 #include "game/ship/ShipSpecialStats.h"
@@ -152,7 +153,7 @@ void CharacterHealth::Regeneration() {
   timeBetweenRegen += dt;
   nonFigthTime += 1000.0f * dt;
   const int amount = specialStats_->regenValuePerSec + addedRepair;
-  if (currentHp < static_cast<float>(GetCharacterHp()) && timeBetweenRegen >= kRegenTick &&
+  if (currentHp < static_cast<float>(GetCharacterHp()) && StepTimer::Reached(timeBetweenRegen, kRegenTick) &&
       nonFigthTime > static_cast<float>(specialStats_->regenAfterFightMs) && amount > 0) {
     // Not clamped: the bar's slider caps what it shows.
     currentHp += static_cast<float>(amount);
@@ -167,7 +168,8 @@ void CharacterHealth::FastRegen() {
   const float dt = runtime().Clock().FixedDeltaTime();
   timeBetweenRegen += dt;
   nonFigthTime += 1000.0f * dt;
-  if (currentHp < static_cast<float>(GetCharacterHp()) && timeBetweenRegen >= kFastRegenTick) {
+  if (currentHp < static_cast<float>(GetCharacterHp()) &&
+      StepTimer::Reached(timeBetweenRegen, kFastRegenTick)) {
     currentHp += static_cast<float>(specialStats_->shipyardRegen);
     if (HealthBar* bar = bar_.Get()) bar->ShowRegenText(static_cast<float>(specialStats_->shipyardRegen));
     DrawFireOnBoard();

@@ -13,6 +13,6 @@ if ! command -v xvfb-run >/dev/null 2>&1; then
   exit 77
 fi
 rm -f "$out"
-xvfb-run -a -s "-screen 0 1280x720x24" "$game" --no-save --assets "$assets" --frames "$frames" \
+xvfb-run -a -s "-screen 0 1280x1024x24" "$game" --no-save --assets "$assets" --frames "$frames" \
   --screenshot "$out"
 exec "$checker" "$out"

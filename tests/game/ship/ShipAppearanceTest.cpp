@@ -59,7 +59,7 @@ TEST_F(ShipAppearance, NewModelSetsBothCameraDistancesAndTheHullCollider) {
     const char* model;
     float baseZoom, moveZoom;
   };
-  for (Case c : {Case{"ship/models/brig", 66, 88}, Case{"ship/models/galleon", 80, 106}}) {
+  for (Case c : {Case{"ship/models/brig", 120, 145}, Case{"ship/models/galleon", 140, 170}}) {
     auto tmpl = rt().Content().LoadTemplate(c.model);
     ASSERT_TRUE(tmpl) << c.model;
     engine::GameObject* model = scene().Instantiate(*tmpl, &ship.transform());
