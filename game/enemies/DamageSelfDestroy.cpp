@@ -24,7 +24,8 @@ void DamageSelfDestroy::Start() {
 void DamageSelfDestroy::Update() {
   engine::Transform& t = transform();
   const float dt = runtime().Clock().DeltaTime();
-  t.SetLocalPosition(t.LocalPosition() + t.LocalRotation() * engine::Vector3::Up() * (riseSpeed * dt));
+  t.SetLocalPosition(t.LocalPosition() +
+                     t.LocalRotation() * engine::Vector3::Up() * (riseSpeed * dt));
   if (t.LocalScale().y <= 0.0f) scene().Destroy(gameObject());
 }
 

@@ -16,7 +16,9 @@ bool IsHull(engine::Collider& other) {
 
 }  // namespace
 
-void DetectedSharkCollider::Fields(engine::FieldVisitor& v) { v.Field("shark", shark); }
+void DetectedSharkCollider::Fields(engine::FieldVisitor& v) {
+  v.Field("shark", shark);
+}
 
 void DetectedSharkCollider::Awake() {
   if (!shark) shark = gameObject().GetComponentInParent<Shark>();
@@ -39,7 +41,8 @@ void DetectedSharkCollider::FixedUpdate() {
 }
 
 void DetectedSharkCollider::OnTriggerEnter(engine::Collider& other) {
-  if (Shark* owner = shark.Get(); owner && IsHull(other)) owner->HullEntered(transform().Position());
+  if (Shark* owner = shark.Get(); owner && IsHull(other))
+    owner->HullEntered(transform().Position());
 }
 
 void DetectedSharkCollider::OnTriggerStay(engine::Collider& other) {

@@ -65,11 +65,14 @@ void Enemies::Fields(engine::FieldVisitor& v) {
 
 // ---------------------------------------------------------------------------------- lifecycle
 
-void Enemies::Awake() { currentHp = static_cast<float>(maxHealth); }
+void Enemies::Awake() {
+  currentHp = static_cast<float>(maxHealth);
+}
 
 void Enemies::OnEnable() {
   dieSubscription_ = engine::Subscription(CharacterHealth::CharacterDie, [this] { StopFight(); });
-  lighthouseSubscription_ = engine::Subscription(BuildingSeam::LighhouseUp(), [this] { ActiveMarker(); });
+  lighthouseSubscription_ =
+      engine::Subscription(BuildingSeam::LighhouseUp(), [this] { ActiveMarker(); });
 }
 
 void Enemies::Start() {
@@ -127,7 +130,9 @@ float Enemies::SailingRange() {
   return ship ? ship->maxDistaceFromIsland : 0.0f;
 }
 
-float Enemies::StepTime() const { return runtime().Clock().FixedDeltaTime(); }
+float Enemies::StepTime() const {
+  return runtime().Clock().FixedDeltaTime();
+}
 
 bool Enemies::isBarrier() {
   CharacterShooting* ship = character();
@@ -139,7 +144,9 @@ bool Enemies::isBarrier() {
 
 // ---------------------------------------------------------------------------------- bar and marker
 
-HealthBar* Enemies::Bar() const { return bar_.Get(); }
+HealthBar* Enemies::Bar() const {
+  return bar_.Get();
+}
 
 void Enemies::CreateHealthBar() {
   currentHp = static_cast<float>(maxHealth);
@@ -166,9 +173,11 @@ void Enemies::CreateHealthBar() {
     return;
   }
   float coinMultiplier = 1.0f;
-  if (GameData* data = scene().FindObjectOfType<GameData>(true)) coinMultiplier = data->CoinMultiplier();
-  bar->SetLoot(engine::Mathf::RoundToInt(coinMultiplier * static_cast<float>(spawn->GetCoinsActualCount())),
-               spawn->Barrels, spawn->BlackMark);
+  if (GameData* data = scene().FindObjectOfType<GameData>(true))
+    coinMultiplier = data->CoinMultiplier();
+  bar->SetLoot(
+      engine::Mathf::RoundToInt(coinMultiplier * static_cast<float>(spawn->GetCoinsActualCount())),
+      spawn->Barrels, spawn->BlackMark);
   if (spawn->nameEnemy.empty()) {
     bar->SetName("");
     return;
@@ -204,7 +213,9 @@ void Enemies::ActiveMarker() {
 
 // ---------------------------------------------------------------------------------- regeneration
 
-void Enemies::FixedUpdate() { Regeneration(); }
+void Enemies::FixedUpdate() {
+  Regeneration();
+}
 
 void Enemies::Regeneration() {
   HealthBar* bar = bar_.Get();
@@ -246,7 +257,9 @@ void Enemies::OnTriggerEnter(engine::Collider& other) {
   }
 }
 
-void Enemies::OnTriggerStay(engine::Collider& other) { FightingStep(other); }
+void Enemies::OnTriggerStay(engine::Collider& other) {
+  FightingStep(other);
+}
 
 void Enemies::FightingStep(engine::Collider& other) {
   if (dead_ || !other.gameObject().GetComponent<CharacterShooting>()) return;

@@ -38,7 +38,8 @@ void Enemies::Die() {
   GameData* data = world.FindObjectOfType<GameData>(true);
   const engine::Vector3 position = transform().Position();
   if (const engine::Template* fx = TemplateResolver::Resolve(DeathFx)) {
-    if (engine::GameObject* blast = world.Instantiate(*fx, position, engine::Quaternion::Identity()))
+    if (engine::GameObject* blast =
+            world.Instantiate(*fx, position, engine::Quaternion::Identity()))
       world.Destroy(*blast, kRemoveAfterDeath);
   }
   AnalyticsEvents::SendKill(level, engine::EnumToName(typeEnemy));
@@ -69,7 +70,8 @@ void Enemies::DropRewards() {
   if (!spawn) return;
   const engine::Vector3 at = transform().Position();
   if (spawn->Barrels > 0)
-    LootSeam::SpawnLoot(spawn->Barrels, 0, at.x, at.y, at.z, TemplateResolver::Resolve(spawn->LootVisual));
+    LootSeam::SpawnLoot(spawn->Barrels, 0, at.x, at.y, at.z,
+                        TemplateResolver::Resolve(spawn->LootVisual));
   const int coins = spawn->GetCoinsActualCount();
   if (coins > 0) LootSeam::SpawnLoot(0, coins, at.x, at.y, at.z, nullptr);
   if (spawn->BlackMark > 0) TakeBlackMark();
@@ -79,7 +81,8 @@ void Enemies::TakeBlackMark() {
   TypeEnemies* spawn = typeEnemies.Get();
   const int count = spawn ? spawn->BlackMark : 0;
   if (count <= 0) return;
-  if (Wallet* wallet = Wallet::Instance()) wallet->Increase(Currency::BlackMark, count, "kill", false);
+  if (Wallet* wallet = Wallet::Instance())
+    wallet->Increase(Currency::BlackMark, count, "kill", false);
   GameData* data = scene().FindObjectOfType<GameData>(true);
   engine::Canvas* canvas = data ? data->canvas.Get() : nullptr;
   FlyingIcons::Settings flight;
@@ -93,8 +96,10 @@ void Enemies::TakeBlackMark() {
   flight.iconTemplate = TemplateResolver::Resolve(blackMarkUI);
   flight.parent = canvas ? &canvas->transform() : nullptr;
   flight.durationRange = engine::Vector2{kFlightMin, kFlightMax};
-  flight.pivotOffsetMin = engine::Vector2{static_cast<float>(kPivotMin), static_cast<float>(kPivotMin)};
-  flight.pivotOffsetMax = engine::Vector2{static_cast<float>(kPivotMax), static_cast<float>(kPivotMax)};
+  flight.pivotOffsetMin =
+      engine::Vector2{static_cast<float>(kPivotMin), static_cast<float>(kPivotMin)};
+  flight.pivotOffsetMax =
+      engine::Vector2{static_cast<float>(kPivotMax), static_cast<float>(kPivotMax)};
   flight.redrawPivot = true;
   flight.progressCurve = coinMoveCurve;
   flight.landing = FlyingIcons::Landing::OneItemAdded;

@@ -12,7 +12,9 @@
 
 namespace game {
 
-void EnemyPlaceholder::Fields(engine::FieldVisitor& v) { v.Field("typeEnemies", typeEnemies); }
+void EnemyPlaceholder::Fields(engine::FieldVisitor& v) {
+  v.Field("typeEnemies", typeEnemies);
+}
 
 void EnemyPlaceholder::Awake() {
   if (!typeEnemies) typeEnemies = gameObject().GetComponentInParent<TypeEnemies>();
@@ -39,9 +41,9 @@ void EnemyPlaceholder::OnTriggerEnter(engine::Collider& other) {
   const TypeEnemies::EnemyInfo& info = spawn->TemplateInfo();
   panel->Show(id, info.icon);
   panel->ShowCurrentTimer(id, spawn->currentTimer());
-  panel->ShowNameEnemy(id, spawn->GetActualNameEnemy() + " " +
-                               Vorlane::getLocalizedString("skip_time_popup_level",
-                                                           std::to_string(info.level)));
+  panel->ShowNameEnemy(
+      id, spawn->GetActualNameEnemy() + " " +
+              Vorlane::getLocalizedString("skip_time_popup_level", std::to_string(info.level)));
 }
 
 void EnemyPlaceholder::Update() {

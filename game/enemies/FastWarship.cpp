@@ -15,7 +15,8 @@ void FastWarship::Fields(engine::FieldVisitor& v) {
 }
 
 void FastWarship::Attak() {
-  FireOnTimer(shootTimer, StepTime(), timeBetweenShotsMs, projectile, projectileSpawn.Get(), damage);
+  FireOnTimer(shootTimer, StepTime(), timeBetweenShotsMs, projectile, projectileSpawn.Get(),
+              damage);
 }
 
 void FastWarship::FastWarshipLogic() {

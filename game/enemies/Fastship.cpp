@@ -20,7 +20,9 @@ void Fastship::Fire(float deltaTime) {
   FireOnTimer(shootTimer, deltaTime, timeBetweenShotsMs, projectile, projectileSpawn.Get(), damage);
 }
 
-void Fastship::Attak() { Fire(StepTime()); }
+void Fastship::Attak() {
+  Fire(StepTime());
+}
 
 void Fastship::Update() {
   if (!isActiveMove || IsDead()) return;

@@ -21,7 +21,8 @@ void FleeingWarship::Fields(engine::FieldVisitor& v) {
 }
 
 void FleeingWarship::Attak() {
-  FireOnTimer(shootTimer, StepTime(), timeBetweenShotsMs, projectile, projectileSpawn.Get(), damage);
+  FireOnTimer(shootTimer, StepTime(), timeBetweenShotsMs, projectile, projectileSpawn.Get(),
+              damage);
 }
 
 engine::Vector3 FleeingWarship::FlightPoint(engine::Vector3 from, int k) const {

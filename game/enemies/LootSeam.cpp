@@ -36,7 +36,8 @@ engine::GameObject* LootSeam::SpawnLostLoot(engine::Scene& scene, engine::Vector
     for (const auto& component : pile->Components())
       if (component->TypeName() == "TakeLostedLoot") parts.push_back(component.get());
     for (engine::Component* part : parts)
-      engine::ReadJsonFields(fields, "lost loot", [part](engine::FieldVisitor& v) { part->Fields(v); });
+      engine::ReadJsonFields(fields, "lost loot",
+                             [part](engine::FieldVisitor& v) { part->Fields(v); });
   }
   OnLostLootSpawned.Raise(pile, size);
   return pile;

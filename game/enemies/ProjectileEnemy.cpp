@@ -29,7 +29,8 @@ void ProjectileEnemy::Awake() {
   engine::GameObject* ship = nullptr;
   if (GameData* data = scene().FindObjectOfType<GameData>(true)) ship = data->character.Get();
   if (!ship) {
-    if (CharacterHealth* health = scene().FindObjectOfType<CharacterHealth>()) ship = &health->gameObject();
+    if (CharacterHealth* health = scene().FindObjectOfType<CharacterHealth>())
+      ship = &health->gameObject();
   }
   target = ship;
   AimAtShip();
@@ -40,7 +41,9 @@ void ProjectileEnemy::OnEnable() {
   shipSank_ = engine::Subscription(CharacterHealth::CharacterDie, [this] { DestroyBullet(); });
 }
 
-void ProjectileEnemy::OnDisable() { shipSank_.Reset(); }
+void ProjectileEnemy::OnDisable() {
+  shipSank_.Reset();
+}
 
 void ProjectileEnemy::AimAtShip() {
   if (engine::GameObject* ship = target.Get()) {
@@ -49,7 +52,9 @@ void ProjectileEnemy::AimAtShip() {
   }
 }
 
-void ProjectileEnemy::DestroyBullet() { scene().Destroy(gameObject()); }
+void ProjectileEnemy::DestroyBullet() {
+  scene().Destroy(gameObject());
+}
 
 void ProjectileEnemy::Update() {
   if (!target) {

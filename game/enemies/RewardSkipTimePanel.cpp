@@ -36,10 +36,12 @@ void RewardSkipTimePanel::Awake() {
     label->SetText(Vorlane::getLocalizedString("skip_time_popup_will_return"));
   if (engine::Text* label = adLoadingText.Get())
     label->SetText(Vorlane::getLocalizedString("notification_ads_is_loading"));
-  if (engine::Button* button = skipButton.Get()) skipToken_ = button->AddListener([this] { SkipTime(); });
+  if (engine::Button* button = skipButton.Get())
+    skipToken_ = button->AddListener([this] { SkipTime(); });
   if (engine::Button* button = loadingButton.Get())
     loadingToken_ = button->AddListener([this] { AnimationTextNotADS(); });
-  if (engine::Button* button = closeButton.Get()) closeToken_ = button->AddListener([this] { Close(); });
+  if (engine::Button* button = closeButton.Get())
+    closeToken_ = button->AddListener([this] { Close(); });
 }
 
 void RewardSkipTimePanel::OnDestroy() {
@@ -53,20 +55,27 @@ void RewardSkipTimePanel::OnEnable() {
   RefreshAdvertLook();
 }
 
-void RewardSkipTimePanel::FixedUpdate() { RefreshAdvertLook(); }
+void RewardSkipTimePanel::FixedUpdate() {
+  RefreshAdvertLook();
+}
 
 void RewardSkipTimePanel::RefreshAdvertLook() {
   const bool ready = isReadySkipAds();
   isNotADS = !ready;
-  if (engine::Text* label = buttonTextSkip.Get(); label && label->gameObject().ActiveSelf() != ready)
+  if (engine::Text* label = buttonTextSkip.Get();
+      label && label->gameObject().ActiveSelf() != ready)
     label->gameObject().SetActive(ready);
   if (engine::GameObject* loading = adLoading.Get(); loading && loading->ActiveSelf() == ready)
     loading->SetActive(!ready);
 }
 
-bool RewardSkipTimePanel::isReadySkipAds() const { return Vorlane::isRewardedAvailable(kPlacement); }
+bool RewardSkipTimePanel::isReadySkipAds() const {
+  return Vorlane::isRewardedAvailable(kPlacement);
+}
 
-bool RewardSkipTimePanel::IsOpen() const { return gameObject().ActiveSelf(); }
+bool RewardSkipTimePanel::IsOpen() const {
+  return gameObject().ActiveSelf();
+}
 
 void RewardSkipTimePanel::Show(int instanceId, std::string_view iconUI) {
   spawnPointId = instanceId;
@@ -112,7 +121,9 @@ void RewardSkipTimePanel::SkipTime() {
   Close();
 }
 
-void RewardSkipTimePanel::SkipTimer() { SkipTimerFor(spawnPointId); }
+void RewardSkipTimePanel::SkipTimer() {
+  SkipTimerFor(spawnPointId);
+}
 
 void RewardSkipTimePanel::SkipTimerFor(int id) {
   if (GameData* data = scene().FindObjectOfType<GameData>(true))

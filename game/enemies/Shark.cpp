@@ -24,7 +24,9 @@ void Shark::Init() {
   shipSank_ = engine::Subscription(CharacterHealth::CharacterDie, [this] { OnShipSank(); });
 }
 
-void Shark::ResetData() { shipSank_.Reset(); }
+void Shark::ResetData() {
+  shipSank_.Reset();
+}
 
 void Shark::Die() {
   if (IsDead()) return;

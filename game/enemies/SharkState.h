@@ -17,5 +17,6 @@ enum class State {
 
 template <>
 struct engine::EnumTraits<game::State> {
-  static constexpr EnumName kNames[] = {{0, "Swim"}, {1, "Attack"}, {2, "Wait"}, {3, "MoveToPoint"}};
+  static constexpr EnumName kNames[] = {
+      {0, "Swim"}, {1, "Attack"}, {2, "Wait"}, {3, "MoveToPoint"}};
 };

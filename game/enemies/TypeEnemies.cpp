@@ -104,13 +104,17 @@ void TypeEnemies::RecalculateTimer() {
   timer = static_cast<float>((due - now).TotalSeconds());
 }
 
-bool TypeEnemies::IsWaiting() const { return waiting_; }
+bool TypeEnemies::IsWaiting() const {
+  return waiting_;
+}
 
 bool TypeEnemies::CanSkipTimerNow() const {
   return isTimerAdSkippable && waiting_ && startTotalSeconds - timer > skipTimerDelay;
 }
 
-ProgressTimer* TypeEnemies::TimerWidget() const { return widget_.Get(); }
+ProgressTimer* TypeEnemies::TimerWidget() const {
+  return widget_.Get();
+}
 
 std::string TypeEnemies::currentTimer() const {
   const ProgressTimer* widget = widget_.Get();

@@ -11,7 +11,8 @@ void Warship::Fields(engine::FieldVisitor& v) {
 }
 
 void Warship::Attak() {
-  FireOnTimer(shootTimer, StepTime(), timeBetweenShotsMs, projectile, projectileSpawn.Get(), damage);
+  FireOnTimer(shootTimer, StepTime(), timeBetweenShotsMs, projectile, projectileSpawn.Get(),
+              damage);
 }
 
 }  // namespace game

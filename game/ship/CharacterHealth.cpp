@@ -59,14 +59,19 @@ void CharacterHealth::Fields(engine::FieldVisitor& v) {
 
 // ---------------------------------------------------------------------------------- creation
 
-void CharacterHealth::Awake() { specialStats_ = TableLoader::Load<ShipSpecialStats>(shipSpecialStats); }
+void CharacterHealth::Awake() {
+  specialStats_ = TableLoader::Load<ShipSpecialStats>(shipSpecialStats);
+}
 
-int CharacterHealth::ShipLevel() const { return GameData::GetShipLevel(); }
+int CharacterHealth::ShipLevel() const {
+  return GameData::GetShipLevel();
+}
 
 void CharacterHealth::Start() {
   startPosition_ = transform().Position();
   if (!HealthBarPoint) {
-    if (engine::Transform* point = transform().Find("HealthBarPoint")) HealthBarPoint = &point->gameObject();
+    if (engine::Transform* point = transform().Find("HealthBarPoint"))
+      HealthBarPoint = &point->gameObject();
   }
   GameData* data = scene().FindObjectOfType<GameData>(true);
   engine::Canvas* canvas = data ? data->canvas.Get() : nullptr;
@@ -98,7 +103,9 @@ void CharacterHealth::OnDestroy() {
   if (HealthBar* bar = bar_.Get()) scene().Destroy(bar->gameObject());
 }
 
-HealthBar* CharacterHealth::hpBar() const { return bar_.Get(); }
+HealthBar* CharacterHealth::hpBar() const {
+  return bar_.Get();
+}
 
 void CharacterHealth::ShowBar(bool shown) {
   if (HealthBar* bar = bar_.Get(); bar && bar->gameObject().ActiveSelf() != shown)
@@ -153,7 +160,8 @@ void CharacterHealth::Regeneration() {
   timeBetweenRegen += dt;
   nonFigthTime += 1000.0f * dt;
   const int amount = specialStats_->regenValuePerSec + addedRepair;
-  if (currentHp < static_cast<float>(GetCharacterHp()) && StepTimer::Reached(timeBetweenRegen, kRegenTick) &&
+  if (currentHp < static_cast<float>(GetCharacterHp()) &&
+      StepTimer::Reached(timeBetweenRegen, kRegenTick) &&
       nonFigthTime > static_cast<float>(specialStats_->regenAfterFightMs) && amount > 0) {
     // Not clamped: the bar's slider caps what it shows.
     currentHp += static_cast<float>(amount);
@@ -171,7 +179,8 @@ void CharacterHealth::FastRegen() {
   if (currentHp < static_cast<float>(GetCharacterHp()) &&
       StepTimer::Reached(timeBetweenRegen, kFastRegenTick)) {
     currentHp += static_cast<float>(specialStats_->shipyardRegen);
-    if (HealthBar* bar = bar_.Get()) bar->ShowRegenText(static_cast<float>(specialStats_->shipyardRegen));
+    if (HealthBar* bar = bar_.Get())
+      bar->ShowRegenText(static_cast<float>(specialStats_->shipyardRegen));
     DrawFireOnBoard();
     timeBetweenRegen = 0.0f;
   }
@@ -215,7 +224,8 @@ void CharacterHealth::TakeDamage(float damage, int level, int enemyType) {
 engine::Routine CharacterHealth::Sinking() {
   ShowExplosion(true);
   ShowBar(false);
-  if (CharacterShooting* gunnery = GetComponent<CharacterShooting>()) gunnery->enemiesInRange.clear();
+  if (CharacterShooting* gunnery = GetComponent<CharacterShooting>())
+    gunnery->enemiesInRange.clear();
   co_await engine::WaitForSeconds(timeAnimation);
   RewardWindow();
 }
@@ -271,9 +281,8 @@ void CharacterHealth::LostLoot() {
   Wallet* wallet = Wallet::Instance();
   if (!wallet || !specialStats_) return;
   const int carried = wallet->GetCount(Currency::Barrel);
-  const int lost = engine::Mathf::RoundToInt(static_cast<float>(carried) *
-                                             static_cast<float>(specialStats_->lostLootPersent) /
-                                             100.0f);
+  const int lost = engine::Mathf::RoundToInt(
+      static_cast<float>(carried) * static_cast<float>(specialStats_->lostLootPersent) / 100.0f);
   if (lost == 0) return;  // a share that rounds to nothing keeps the whole cargo
   LootSeam::SpawnLostLoot(scene(), transform().Position(), lost / 2);
   wallet->Decrease(Currency::Barrel, carried, "death", true);

@@ -48,10 +48,12 @@ void RewardRessurectPanel::Awake() {
     label->SetText(Vorlane::getLocalizedString("resurect_popup_keep"));
   if (engine::Text* label = adLoadingText.Get())
     label->SetText(Vorlane::getLocalizedString("notification_ads_is_loading"));
-  if (engine::Button* button = reviveButton.Get()) reviveToken_ = button->AddListener([this] { Revive(); });
+  if (engine::Button* button = reviveButton.Get())
+    reviveToken_ = button->AddListener([this] { Revive(); });
   if (engine::Button* button = loadingButton.Get())
     loadingToken_ = button->AddListener([this] { AnimationTextNotADS(); });
-  if (engine::Button* button = closeButton.Get()) closeToken_ = button->AddListener([this] { Close(); });
+  if (engine::Button* button = closeButton.Get())
+    closeToken_ = button->AddListener([this] { Close(); });
 }
 
 void RewardRessurectPanel::OnDestroy() {
@@ -73,27 +75,35 @@ int RewardRessurectPanel::HoldSize() const {
   return hold ? hold->HoldSize() : 0;
 }
 
-bool RewardRessurectPanel::isReadyAds() const { return Vorlane::isRewardedAvailable(kPlacement); }
+bool RewardRessurectPanel::isReadyAds() const {
+  return Vorlane::isRewardedAvailable(kPlacement);
+}
 
-bool RewardRessurectPanel::IsOpen() const { return gameObject().ActiveInHierarchy(); }
+bool RewardRessurectPanel::IsOpen() const {
+  return gameObject().ActiveInHierarchy();
+}
 
 void RewardRessurectPanel::OnEnable() {
   AnalyticsWrap::SendRewardedOfferEvent(kPlacement);
   timerCurrentRes = timerRes;
   Wallet* wallet = Wallet::Instance();
   const int barrels = wallet ? wallet->GetCount(Currency::Barrel) : 0;
-  if (engine::Text* label = barrelCount.Get()) label->SetText(engine::Format("{0}/{1}", barrels, HoldSize()));
+  if (engine::Text* label = barrelCount.Get())
+    label->SetText(engine::Format("{0}/{1}", barrels, HoldSize()));
   RefreshAdvertLook();
 }
 
-void RewardRessurectPanel::OnDisable() { timerCurrentRes = timerRes; }
+void RewardRessurectPanel::OnDisable() {
+  timerCurrentRes = timerRes;
+}
 
 void RewardRessurectPanel::RefreshAdvertLook() {
   const bool ready = isReadyAds();
   isNotADS = !ready;
   if (engine::Text* label = buttonText.Get(); label && label->gameObject().ActiveSelf() != ready)
     label->gameObject().SetActive(ready);
-  if (engine::GameObject* icon = popupIcon.Get(); icon && icon->ActiveSelf() != ready) icon->SetActive(ready);
+  if (engine::GameObject* icon = popupIcon.Get(); icon && icon->ActiveSelf() != ready)
+    icon->SetActive(ready);
   if (engine::GameObject* loading = adLoading.Get(); loading && loading->ActiveSelf() == ready)
     loading->SetActive(!ready);
 }
@@ -132,7 +142,8 @@ void RewardRessurectPanel::Revive() {
   data->ShowRewardAds(
       kPlacement,
       [self] {
-        if (RewardRessurectPanel* panel = self.Get(); panel && panel->IsOpen()) panel->ReviveCharacter();
+        if (RewardRessurectPanel* panel = self.Get(); panel && panel->IsOpen())
+          panel->ReviveCharacter();
       },
       [self] {
         if (RewardRessurectPanel* panel = self.Get(); panel && panel->IsOpen()) panel->Close();

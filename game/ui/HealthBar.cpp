@@ -62,8 +62,7 @@ void HealthBar::Init() {
     slider->SetValue(static_cast<float>(Health));
   }
   SetLevel(level);
-  if (engine::Text* name = nameEnemy.Get())
-    name->gameObject().SetActive(!name->GetText().empty());
+  if (engine::Text* name = nameEnemy.Get()) name->gameObject().SetActive(!name->GetText().empty());
 }
 
 void HealthBar::SetTeamColor(int team) {
@@ -74,7 +73,8 @@ void HealthBar::SetTeamColor(int team) {
   if (engine::GameObject* loot = LootRoot.Get()) loot->SetActive(!player);
   std::vector<IndexLevelBackground*> badges;
   gameObject().GetComponentsInChildren(badges, true);
-  for (IndexLevelBackground* badge : badges) player ? badge->CharacterHealthBar() : badge->EnemyHealthBar();
+  for (IndexLevelBackground* badge : badges)
+    player ? badge->CharacterHealthBar() : badge->EnemyHealthBar();
   std::vector<FillArea*> fills;
   gameObject().GetComponentsInChildren(fills, true);
   for (FillArea* fill : fills) player ? fill->CharacterFillArea() : fill->EnemyFillArea();
@@ -179,7 +179,9 @@ void HealthBar::ShowDamageText(float damage, bool withCrit) {
   }
 }
 
-void HealthBar::ShowRegenText(float amount) { Popup(FormatNumber(amount), &Colors().regenText); }
+void HealthBar::ShowRegenText(float amount) {
+  Popup(FormatNumber(amount), &Colors().regenText);
+}
 
 void HealthBar::ShowEvasionText() {
   const HealthBarConfig& config = Config();
@@ -200,9 +202,13 @@ void HealthBar::ShowStatText(ShipParamentersType type, float value) {
   Popup(SignedText(name, value), value < 0.0f ? &Colors().damageText : nullptr);
 }
 
-void HealthBar::ShowLootText(int amount) { Popup("+" + std::to_string(amount), nullptr); }
+void HealthBar::ShowLootText(int amount) {
+  Popup("+" + std::to_string(amount), nullptr);
+}
 
-void HealthBar::ShowGoldText(int amount) { Popup("+" + std::to_string(amount), nullptr); }
+void HealthBar::ShowGoldText(int amount) {
+  Popup("+" + std::to_string(amount), nullptr);
+}
 
 void HealthBar::Popup(std::string_view text, const engine::Color* color) {
   const engine::Template* tmpl = TemplateResolver::Resolve(changeHealthText);

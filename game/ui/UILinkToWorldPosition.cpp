@@ -26,7 +26,9 @@ void UILinkToWorldPosition::Awake() {
   rect_ = GetComponent<engine::RectTransform>();
 }
 
-engine::Canvas* UILinkToWorldPosition::OwnCanvas() const { return canvas_.Get(); }
+engine::Canvas* UILinkToWorldPosition::OwnCanvas() const {
+  return canvas_.Get();
+}
 
 void UILinkToWorldPosition::SetWorldPoint(engine::GameObject* point) {
   WorldPoint = point;
@@ -37,7 +39,9 @@ void UILinkToWorldPosition::SetShown(bool shown) {
   if (engine::Canvas* own = canvas_.Get(); own && own->IsEnabled() != shown) own->SetEnabled(shown);
 }
 
-void UILinkToWorldPosition::LateUpdate() { Refresh(); }
+void UILinkToWorldPosition::LateUpdate() {
+  Refresh();
+}
 
 void UILinkToWorldPosition::Refresh() {
   engine::GameObject* point = WorldPoint.Get();

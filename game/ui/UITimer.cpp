@@ -7,7 +7,9 @@
 
 namespace game {
 
-void UITimer::Fields(engine::FieldVisitor& v) { v.Field("WorldPoint", WorldPoint); }
+void UITimer::Fields(engine::FieldVisitor& v) {
+  v.Field("WorldPoint", WorldPoint);
+}
 
 void UITimer::LateUpdate() {
   engine::GameObject* point = WorldPoint.Get();

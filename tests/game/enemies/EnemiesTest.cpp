@@ -200,7 +200,8 @@ TEST_F(EnemyCore, TheDeadEnemyGoesAfterTwoSecondsAndItsBarAfterHalfASecond) {
 TEST_F(EnemyCore, DeathHandsBarrelsAndCoinsToTheLootManagerAndFliesBlackMarks) {
   MakeWorld();
   std::vector<LootDrop> drops;
-  engine::Subscription dropped(LootSeam::OnSpawnLoot, [&](const LootDrop& d) { drops.push_back(d); });
+  engine::Subscription dropped(LootSeam::OnSpawnLoot,
+                               [&](const LootDrop& d) { drops.push_back(d); });
   int landed = 0;
   engine::Subscription ticks(TopPanel::OnCurrencyOneItemAdded, [&](Currency c) {
     if (c == Currency::BlackMark) ++landed;
@@ -239,7 +240,8 @@ TEST_F(EnemyCore, DeathHandsBarrelsAndCoinsToTheLootManagerAndFliesBlackMarks) {
 TEST_F(EnemyCore, AKillWithoutRewardsDropsNothing) {
   MakeWorld();
   std::vector<LootDrop> drops;
-  engine::Subscription dropped(LootSeam::OnSpawnLoot, [&](const LootDrop& d) { drops.push_back(d); });
+  engine::Subscription dropped(LootSeam::OnSpawnLoot,
+                               [&](const LootDrop& d) { drops.push_back(d); });
   TypeEnemies& spawn = MakeSpawn(Vector3{0, 0, 300}, EnemyTemplate<Enemies>(), [](TypeEnemies& s) {
     s.Barrels = 0;
     s.Coins = 0;
@@ -266,9 +268,8 @@ TEST_F(EnemyCore, TheBarShowsLevelLootAndTheSpawnPointsName) {
                                    s.Barrels = 2;
                                    s.BlackMark = 0;
                                  });
-  TypeEnemies& plain = MakeSpawn(Vector3{0, 0, -300}, EnemyTemplate<Enemies>([](Enemies& e) {
-    e.HpBar.name = kBar;
-  }));
+  TypeEnemies& plain = MakeSpawn(Vector3{0, 0, -300},
+                                 EnemyTemplate<Enemies>([](Enemies& e) { e.HpBar.name = kBar; }));
   Frames(2);
   HealthBar* bar = SpawnedEnemy(named)->Bar();
   ASSERT_NE(bar, nullptr);

@@ -40,12 +40,13 @@ class EnemyShips : public CombatFixture {
 TEST_F(EnemyShips, AWarshipFiresItsFirstBallOnePeriodAfterTheFightStartsThenEveryPeriod) {
   MakeShip(Vector3{0, 0, 0}, 500.0f);
   int fired = 0;
-  auto ball = engine::Template::FromBuilder("test/ball", [&fired](engine::Scene& s, engine::Transform* parent) {
-    ++fired;
-    engine::GameObject& object = s.CreateObject("Ball", parent);
-    object.AddComponent<ProjectileEnemy>();
-    return &object;
-  });
+  auto ball = engine::Template::FromBuilder(
+      "test/ball", [&fired](engine::Scene& s, engine::Transform* parent) {
+        ++fired;
+        engine::GameObject& object = s.CreateObject("Ball", parent);
+        object.AddComponent<ProjectileEnemy>();
+        return &object;
+      });
   Warship& warship = MakeEnemy<Warship>(Vector3{25, 0, 0}, [&ball](Warship& w) {
     w.timeBetweenShotsMs = 1500.0f;
     w.damage = 6;
@@ -203,10 +204,11 @@ TEST_F(EnemyShips, AHarmlessShipKeepsToItsPathUnderFireAndSinksWhenItDies) {
   MakeShip(Vector3{0, 0, 0}, 500.0f);
   engine::GameObject& point = scene().CreateObject("Point");
   point.transform().SetPosition(Vector3{25, 0, 60});
-  TypeEnemies& spawn = MakeSpawn(Vector3{25, 0, 0}, EnemyTemplate<Ship>([](Ship& s) { s.moveSpeed = 5; }),
-                                 [&point](TypeEnemies& s) {
-                                   s.gameObject().AddComponent<Movement>().Points.push_back(&point);
-                                 });
+  TypeEnemies& spawn =
+      MakeSpawn(Vector3{25, 0, 0}, EnemyTemplate<Ship>([](Ship& s) { s.moveSpeed = 5; }),
+                [&point](TypeEnemies& s) {
+                  s.gameObject().AddComponent<Movement>().Points.push_back(&point);
+                });
   Frames(10);
   Enemies* merchant = SpawnedEnemy(spawn);
   ASSERT_NE(merchant, nullptr);
@@ -233,9 +235,10 @@ TEST_F(EnemyShips, FightingStopsAWarshipsPathFollowerAndLeavingLetsItGoOn) {
   engine::GameObject& ship = MakeShip(Vector3{0, 0, 0}, 500.0f);
   engine::GameObject& point = scene().CreateObject("Point");
   point.transform().SetPosition(Vector3{25, 0, 300});
-  TypeEnemies& spawn = MakeSpawn(Vector3{25, 0, 0}, EnemyTemplate<Warship>(), [&point](TypeEnemies& s) {
-    s.gameObject().AddComponent<Movement>().Points.push_back(&point);
-  });
+  TypeEnemies& spawn =
+      MakeSpawn(Vector3{25, 0, 0}, EnemyTemplate<Warship>(), [&point](TypeEnemies& s) {
+        s.gameObject().AddComponent<Movement>().Points.push_back(&point);
+      });
   Frames(10);
   Movement* path = spawn.GetComponent<Movement>();
   ASSERT_TRUE(SpawnedEnemy(spawn)->isAttak);

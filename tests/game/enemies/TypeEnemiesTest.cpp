@@ -38,12 +38,12 @@ class SpawnPoints : public CombatFixture {
 
 TEST_F(SpawnPoints, ANeverUsedSpawnPointCreatesItsEnemyAtOnceWithItsPath) {
   MakeWorld();
-  TypeEnemies& spawn = MakeSpawn(Vector3{10, 0, 200}, EnemyTemplate([](Enemies& e) { e.moveSpeed = 7; }),
-                                 [](TypeEnemies& s) {
-                                   s.hours = 2;
-                                   engine::GameObject& point = s.scene().CreateObject("P");
-                                   s.gameObject().AddComponent<Movement>().Points.push_back(&point);
-                                 });
+  TypeEnemies& spawn = MakeSpawn(
+      Vector3{10, 0, 200}, EnemyTemplate([](Enemies& e) { e.moveSpeed = 7; }), [](TypeEnemies& s) {
+        s.hours = 2;
+        engine::GameObject& point = s.scene().CreateObject("P");
+        s.gameObject().AddComponent<Movement>().Points.push_back(&point);
+      });
   Frames(1);
   EXPECT_LT(spawn.timer, -1e9f);  // measured from the earliest possible death time
   Frames(1);
@@ -129,9 +129,8 @@ TEST_F(SpawnPoints, TheAdvertPictureAndTheSkipZoneFollowTheWaitedTime) {
 
 TEST_F(SpawnPoints, TheCountdownShowsOnlyWhileWaitingAndHidesAgainAtTheRespawn) {
   MakeWorld();
-  TypeEnemies& spawn = MakeSpawn(Vector3{0, 0, 300}, EnemyTemplate(), [](TypeEnemies& s) {
-    s.seconds = 5;
-  });
+  TypeEnemies& spawn =
+      MakeSpawn(Vector3{0, 0, 300}, EnemyTemplate(), [](TypeEnemies& s) { s.seconds = 5; });
   Frames(2);
   ProgressTimer* widget = spawn.TimerWidget();
   ASSERT_NE(widget, nullptr);
@@ -207,12 +206,10 @@ TEST_F(SpawnPoints, RewardsAndNamesComeFromTheSpawnPointAndTheEnemyKind) {
     s.Barrels = 4;
     s.BlackMark = 2;
   });
-  TypeEnemies& shark = MakeSpawn(Vector3{0, 0, -300}, EnemyTemplate([](Enemies& e) {
-    e.typeEnemy = EnemyType::Shark;
-  }));
-  TypeEnemies& named = MakeSpawn(Vector3{300, 0, 0}, EnemyTemplate(), [](TypeEnemies& s) {
-    s.nameEnemy = "grey_widow";
-  });
+  TypeEnemies& shark = MakeSpawn(Vector3{0, 0, -300},
+                                 EnemyTemplate([](Enemies& e) { e.typeEnemy = EnemyType::Shark; }));
+  TypeEnemies& named = MakeSpawn(Vector3{300, 0, 0}, EnemyTemplate(),
+                                 [](TypeEnemies& s) { s.nameEnemy = "grey_widow"; });
   // Before the first respawn the kind is read from the template itself.
   EXPECT_EQ(shark.GetActualNameEnemy(), "Shark");
   Frames(2);

@@ -41,7 +41,8 @@ TEST_F(ShipHealth, MaximumHealthGrowsWithTheCrewHalvesGoingToEven) {
     health_->maxHealth = c.table;
     health_->addedHealth = c.crew;
     health_->addedReinforcement = c.reinforcement;
-    EXPECT_EQ(health_->GetCharacterHp(), c.max) << c.table << " " << c.crew << " " << c.reinforcement;
+    EXPECT_EQ(health_->GetCharacterHp(), c.max)
+        << c.table << " " << c.crew << " " << c.reinforcement;
   }
 }
 
@@ -132,7 +133,8 @@ TEST_F(ShipHealth, LostLootTakesEveryBarrelAndLeavesHalfTheLostShareRoundedToEve
                               [&piles](engine::GameObject*, int size) { piles.push_back(size); });
     wallet_->Decrease(Currency::Barrel, wallet_->GetCount(Currency::Barrel), "test", false);
     wallet_->Increase(Currency::Barrel, c.carried, "test", false);
-    TableLoader::Load<ShipSpecialStats>(ShipSpecialStats::kDefaultName)->lostLootPersent = c.percent;
+    TableLoader::Load<ShipSpecialStats>(ShipSpecialStats::kDefaultName)->lostLootPersent =
+        c.percent;
     health_->LostLoot();
     EXPECT_EQ(wallet_->GetCount(Currency::Barrel), c.left) << c.carried << " at " << c.percent;
     if (c.pile < 0) {
@@ -145,10 +147,12 @@ TEST_F(ShipHealth, LostLootTakesEveryBarrelAndLeavesHalfTheLostShareRoundedToEve
 
 TEST_F(ShipHealth, TheLostCargoPileIsLeftWhereTheShipSank) {
   data_->lostLoot.value = engine::Template::FromBuilder(
-      "test/lost", [](engine::Scene& s, engine::Transform* parent) { return &s.CreateObject("Lost", parent); });
+      "test/lost",
+      [](engine::Scene& s, engine::Transform* parent) { return &s.CreateObject("Lost", parent); });
   wallet_->Increase(Currency::Barrel, 10, "test", false);
   engine::GameObject* pile = nullptr;
-  engine::Subscription left(LootSeam::OnLostLootSpawned, [&pile](engine::GameObject* p, int) { pile = p; });
+  engine::Subscription left(LootSeam::OnLostLootSpawned,
+                            [&pile](engine::GameObject* p, int) { pile = p; });
   health_->LostLoot();
   ASSERT_NE(pile, nullptr);
   EXPECT_EQ(pile->transform().Position(), (Vector3{50, 0, 50}));

@@ -22,12 +22,12 @@ TEST(EdgeMarkerPlacement, MarginsPullTheMarkerBackAndTheirCorrectionsAddUp) {
     bool corrected;
   };
   const Case cases[] = {
-      {{540, 960}, {540, 960}, false},      // on screen, inside the margins
-      {{2000, 960}, {990, 960}, true},      // right: W - mw/2 - 40
-      {{-500, 960}, {90, 960}, true},       // left: 40 + mw/2
-      {{540, 3000}, {540, 1630}, true},     // top: H - 240 - mh/2
-      {{540, -400}, {540, 242}, true},      // bottom: 192 + mh/2
-      {{2000, 3000}, {990, 1630}, true},    // right and top together
+      {{540, 960}, {540, 960}, false},    // on screen, inside the margins
+      {{2000, 960}, {990, 960}, true},    // right: W - mw/2 - 40
+      {{-500, 960}, {90, 960}, true},     // left: 40 + mw/2
+      {{540, 3000}, {540, 1630}, true},   // top: H - 240 - mh/2
+      {{540, -400}, {540, 242}, true},    // bottom: 192 + mh/2
+      {{2000, 3000}, {990, 1630}, true},  // right and top together
   };
   for (const Case& c : cases) {
     bool corrected = false;

@@ -51,8 +51,8 @@ TEST_F(WorldPin, TheFogRuleComparesTheSeaPlaneDistanceWithRangePlusExtra) {
 
 TEST_F(WorldPin, LabelsBeyondTheLighthouseRangeAreHiddenByTheFog) {
   MakeShip(Vector3{0, 0, 0}, 100.0f);  // the lighthouse's range reaches the ship's sailing range
-  UILinkToWorldPosition& far = Pin(Vector3{90, 0, 90}, 20.0f);    // about 127 from the island
-  UILinkToWorldPosition& near = Pin(Vector3{60, 0, 60}, 20.0f);   // about 85
+  UILinkToWorldPosition& far = Pin(Vector3{90, 0, 90}, 20.0f);   // about 127 from the island
+  UILinkToWorldPosition& near = Pin(Vector3{60, 0, 60}, 20.0f);  // about 85
   Frames(2);
   EXPECT_TRUE(far.IsInsideOfScreen);
   EXPECT_FALSE(Shown(far));
