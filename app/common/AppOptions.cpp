@@ -25,7 +25,8 @@ std::optional<PrefOverride> ParsePrefOverride(const std::string& text, std::stri
   const size_t eq = text.find('=');
   const size_t colon = eq == std::string::npos ? std::string::npos : text.find(':', eq);
   if (eq == std::string::npos || eq == 0 || colon == std::string::npos) {
-    error = "--set-pref expects KEY=int:VALUE, KEY=float:VALUE or KEY=string:VALUE, got \"" + text + "\"";
+    error = "--set-pref expects KEY=int:VALUE, KEY=float:VALUE or KEY=string:VALUE, got \"" + text +
+            "\"";
     return std::nullopt;
   }
   PrefOverride pref;
@@ -73,7 +74,8 @@ std::string AppUsage(const char* program) {
 )";
 }
 
-std::optional<AppOptions> ParseAppOptions(int argc, char** argv, std::string& error, bool& wantsHelp) {
+std::optional<AppOptions> ParseAppOptions(int argc, char** argv, std::string& error,
+                                          bool& wantsHelp) {
   AppOptions options;
   options.assetsDir = SEVEN_ASSETS_DIR;
   wantsHelp = false;
@@ -119,8 +121,8 @@ std::optional<AppOptions> ParseAppOptions(int argc, char** argv, std::string& er
       }
     } else if (arg == "--dt") {
       if (!(value = needValue(i, "--dt"))) return std::nullopt;
-      if (!ParseNumber(std::string(value), options.frameSeconds) || !(options.frameSeconds > 0.0f) ||
-          options.frameSeconds > 1.0f) {
+      if (!ParseNumber(std::string(value), options.frameSeconds) ||
+          !(options.frameSeconds > 0.0f) || options.frameSeconds > 1.0f) {
         error = "--dt expects seconds above 0 and at most 1, got \"" + std::string(value) + "\"";
         return std::nullopt;
       }
@@ -136,7 +138,8 @@ std::optional<AppOptions> ParseAppOptions(int argc, char** argv, std::string& er
       if (i + 1 < argc && argv[i + 1][0] != '-') {
         int n = 0;
         if (!ParseNumber(std::string(argv[i + 1]), n) || n < 1) {
-          error = "--sail-on expects a whole number from 1, got \"" + std::string(argv[i + 1]) + "\"";
+          error =
+              "--sail-on expects a whole number from 1, got \"" + std::string(argv[i + 1]) + "\"";
           return std::nullopt;
         }
         options.sailThrough = n;

@@ -37,7 +37,8 @@ struct AppOptions {
 
 /// Parses the arguments; on a bad argument returns nullopt and fills `error` with a message that
 /// says what was wrong and how to write it. `usage` receives the help text for --help.
-std::optional<AppOptions> ParseAppOptions(int argc, char** argv, std::string& error, bool& wantsHelp);
+std::optional<AppOptions> ParseAppOptions(int argc, char** argv, std::string& error,
+                                          bool& wantsHelp);
 
 /// Help text listing every option.
 std::string AppUsage(const char* program);

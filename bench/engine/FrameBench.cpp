@@ -7,7 +7,6 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Runtime.h"
 
-
 namespace {
 
 class Spinner : public engine::Component {

@@ -13,8 +13,9 @@
 namespace {
 
 void ReportAllocations(benchmark::State& state, long before) {
-  state.counters["allocs/frame"] = benchmark::Counter(
-      static_cast<double>(bench::AllocationCount() - before) / static_cast<double>(state.iterations()));
+  state.counters["allocs/frame"] =
+      benchmark::Counter(static_cast<double>(bench::AllocationCount() - before) /
+                         static_cast<double>(state.iterations()));
 }
 
 void BM_TweensRunning(benchmark::State& state) {

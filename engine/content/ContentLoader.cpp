@@ -33,7 +33,10 @@ struct ContentLoader::BuildContext {
 class ContentLoader::JsonTemplate : public Template {
  public:
   JsonTemplate(ContentLoader& loader, std::string name, std::string file, json root)
-      : Template(std::move(name)), loader_(loader), file_(std::move(file)), root_(std::move(root)) {}
+      : Template(std::move(name)),
+        loader_(loader),
+        file_(std::move(file)),
+        root_(std::move(root)) {}
 
   GameObject* Build(Scene& scene, Transform* parent) const override {
     BuildContext ctx{scene, file_, false, {}, {}};
@@ -95,7 +98,9 @@ int ContentLoader::SceneCount() {
   return static_cast<int>(sceneFiles_.size());
 }
 
-bool ContentLoader::HasScene(int number) { return number >= 0 && number < SceneCount(); }
+bool ContentLoader::HasScene(int number) {
+  return number >= 0 && number < SceneCount();
+}
 
 bool ContentLoader::BuildScene(int number, Scene& scene) {
   if (!HasScene(number)) return false;
@@ -130,7 +135,8 @@ GameObject* ContentLoader::BuildObjects(BuildContext& ctx, const json& root, Tra
   }
   GameObject* first = nullptr;
   for (size_t i = 0; i < objects->size(); ++i) {
-    GameObject* built = BuildObject(ctx, (*objects)[i], parent, "objects[" + std::to_string(i) + "]");
+    GameObject* built =
+        BuildObject(ctx, (*objects)[i], parent, "objects[" + std::to_string(i) + "]");
     if (!first) first = built;
   }
   return first;
@@ -139,7 +145,8 @@ GameObject* ContentLoader::BuildObjects(BuildContext& ctx, const json& root, Tra
 std::shared_ptr<const Template> ContentLoader::LoadTemplate(std::string_view name) {
   std::string key(name);
   if (auto it = templates_.find(key); it != templates_.end()) return it->second;
-  if (std::find(loadingTemplates_.begin(), loadingTemplates_.end(), key) != loadingTemplates_.end()) {
+  if (std::find(loadingTemplates_.begin(), loadingTemplates_.end(), key) !=
+      loadingTemplates_.end()) {
     Report("templates/" + key + ".json: the template contains itself");
     return nullptr;
   }
@@ -169,7 +176,8 @@ void ContentLoader::ReadTableFile(std::string_view name,
 namespace {
 
 template <class T>
-bool ReadMember(const json& node, const char* name, T& out, const std::function<void(std::string)>& bad) {
+bool ReadMember(const json& node, const char* name, T& out,
+                const std::function<void(std::string)>& bad) {
   auto it = node.find(name);
   if (it == node.end()) return false;
   if constexpr (std::is_same_v<T, bool>) {
@@ -181,7 +189,8 @@ bool ReadMember(const json& node, const char* name, T& out, const std::function<
   } else if constexpr (std::is_same_v<T, Vector3>) {
     if (it->is_array() && it->size() == 3 && (*it)[0].is_number() && (*it)[1].is_number() &&
         (*it)[2].is_number())
-      return out = Vector3{(*it)[0].get<float>(), (*it)[1].get<float>(), (*it)[2].get<float>()}, true;
+      return out = Vector3{(*it)[0].get<float>(), (*it)[1].get<float>(), (*it)[2].get<float>()},
+             true;
   }
   bad(name);
   return false;
@@ -204,14 +213,17 @@ GameObject* ContentLoader::BuildObject(BuildContext& ctx, const json& node, Tran
   std::string templateName;
   if (ReadMember(node, "template", templateName, bad)) {
     if (auto tmpl = LoadTemplate(templateName)) object = tmpl->Build(ctx.scene, parent);
-    if (!object) Report(where + ".template: cannot build \"" + templateName + "\"");
-    else if (node.contains("name")) object->SetName(name);
+    if (!object)
+      Report(where + ".template: cannot build \"" + templateName + "\"");
+    else if (node.contains("name"))
+      object->SetName(name);
   }
   if (!object) object = &ctx.scene.CreateObject(name, parent);
 
   int id = 0;
   if (ReadMember(node, "id", id, bad)) {
-    if (ctx.ids.count(id)) Report(where + ".id: object id " + std::to_string(id) + " is used twice");
+    if (ctx.ids.count(id))
+      Report(where + ".id: object id " + std::to_string(id) + " is used twice");
     ctx.ids[id] = object;
     if (ctx.stableIds) ctx.scene.AssignFileId(*object, id);
   }
@@ -247,10 +259,12 @@ GameObject* ContentLoader::BuildObject(BuildContext& ctx, const json& node, Tran
   bool active = true;
   if (ReadMember(node, "active", active, bad)) object->SetActive(active);
 
-  static const char* const known[] = {"id", "name", "active", "layer", "tag", "position",
-                                      "rotation", "scale", "template", "components", "children"};
+  static const char* const known[] = {"id",       "name",       "active",   "layer",
+                                      "tag",      "position",   "rotation", "scale",
+                                      "template", "components", "children"};
   for (auto it = node.begin(); it != node.end(); ++it) {
-    if (std::none_of(std::begin(known), std::end(known), [&](const char* k) { return it.key() == k; }))
+    if (std::none_of(std::begin(known), std::end(known),
+                     [&](const char* k) { return it.key() == k; }))
       Report(where + "." + it.key() + ": unknown field");
   }
   return object;
@@ -277,7 +291,8 @@ void ContentLoader::BuildComponent(BuildContext& ctx, GameObject& object, const 
       break;
     }
   }
-  if (!component) component = &object.Attach(type->create(), type->type, type->updateMask, type->name);
+  if (!component)
+    component = &object.Attach(type->create(), type->type, type->updateMask, type->name);
 
   const std::string label = where + " (" + typeName + ")";
   JsonFieldReader reader(node, label, [this](const std::string& line) { Report(line); });

@@ -16,8 +16,8 @@
 #include <map>
 #include <optional>
 
-#include <nlohmann/json_fwd.hpp>
 #include <memory>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <string_view>
 #include <typeindex>
@@ -56,7 +56,8 @@ class ContentLoader {
   template <HasFields T>
   std::shared_ptr<T> LoadTable(std::string_view name) {
     auto key = std::make_pair(std::string(name), std::type_index(typeid(T)));
-    if (auto it = tables_.find(key); it != tables_.end()) return std::static_pointer_cast<T>(it->second);
+    if (auto it = tables_.find(key); it != tables_.end())
+      return std::static_pointer_cast<T>(it->second);
     auto table = std::make_shared<T>();
     ReadTableFile(name, [&table](FieldVisitor& v) { table->Fields(v); });
     tables_[key] = table;

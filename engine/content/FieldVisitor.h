@@ -4,8 +4,8 @@
 //
 //   void Fields(FieldVisitor& v) override {
 //     v.Field("speed", speed);          // numbers, bools, strings, enums, vectors, colours
-//     v.Field("target", target);        // Ref<GameObject> or Ref<SomeComponent>: object id in files
-//     v.Field("prefab", prefab);        // TemplateRef: template name in files
+//     v.Field("target", target);        // Ref<GameObject> or Ref<SomeComponent>: object id in
+//     files v.Field("prefab", prefab);        // TemplateRef: template name in files
 //     v.Field("levels", levels);        // std::vector of anything above, or records with Fields()
 //   }
 //
@@ -44,7 +44,9 @@ struct TemplateRef {
 
 /// Records (not components) with their own field list.
 template <class T>
-concept HasFields = requires(T& t, FieldVisitor& v) { t.Fields(v); };
+concept HasFields = requires(T& t, FieldVisitor& v) {
+  t.Fields(v);
+};
 
 class FieldVisitor {
  public:
@@ -109,7 +111,6 @@ template <class T>
 struct IsRef<Ref<T>> : std::true_type {
   using Target = T;
 };
-
 
 }  // namespace detail
 

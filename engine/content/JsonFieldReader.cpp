@@ -17,7 +17,9 @@ void JsonFieldReader::Push(const json* node, std::string path) {
   stack_.push_back(Frame{node, std::move(path), {}});
 }
 
-void JsonFieldReader::Pop() { stack_.pop_back(); }
+void JsonFieldReader::Pop() {
+  stack_.pop_back();
+}
 
 void JsonFieldReader::Report(std::string_view message) {
   std::string where = stack_.back().path.empty() ? std::string("(root)") : stack_.back().path;
@@ -35,7 +37,9 @@ bool JsonFieldReader::BeginField(std::string_view name) {
   return true;
 }
 
-void JsonFieldReader::EndField() { Pop(); }
+void JsonFieldReader::EndField() {
+  Pop();
+}
 
 size_t JsonFieldReader::BeginArray(size_t) {
   const json& node = Current();
@@ -53,9 +57,13 @@ void JsonFieldReader::BeginElement(size_t index) {
   Push(&(*array)[index], stack_.back().path + "[" + std::to_string(index) + "]");
 }
 
-void JsonFieldReader::EndElement() { Pop(); }
+void JsonFieldReader::EndElement() {
+  Pop();
+}
 
-void JsonFieldReader::EndArray() { arrays_.pop_back(); }
+void JsonFieldReader::EndArray() {
+  arrays_.pop_back();
+}
 
 bool JsonFieldReader::BeginRecord() {
   if (!Current().is_object()) {
@@ -72,7 +80,9 @@ void JsonFieldReader::EndRecord() {
   Pop();
 }
 
-void JsonFieldReader::ReportUnvisited() { CheckUnvisited(stack_.front()); }
+void JsonFieldReader::ReportUnvisited() {
+  CheckUnvisited(stack_.front());
+}
 
 void JsonFieldReader::CheckUnvisited(const Frame& frame) {
   if (!frame.node->is_object()) return;
@@ -122,10 +132,18 @@ bool JsonFieldReader::ReadNumber(T& v, const char* expected) {
   return true;
 }
 
-void JsonFieldReader::Value(int& v) { ReadNumber(v, "expected a whole number"); }
-void JsonFieldReader::Value(int64_t& v) { ReadNumber(v, "expected a whole number"); }
-void JsonFieldReader::Value(float& v) { ReadNumber(v, "expected a number"); }
-void JsonFieldReader::Value(double& v) { ReadNumber(v, "expected a number"); }
+void JsonFieldReader::Value(int& v) {
+  ReadNumber(v, "expected a whole number");
+}
+void JsonFieldReader::Value(int64_t& v) {
+  ReadNumber(v, "expected a whole number");
+}
+void JsonFieldReader::Value(float& v) {
+  ReadNumber(v, "expected a number");
+}
+void JsonFieldReader::Value(double& v) {
+  ReadNumber(v, "expected a number");
+}
 
 void JsonFieldReader::Value(std::string& v) {
   const json& node = Current();

@@ -15,8 +15,8 @@ namespace engine {
 class JsonFieldReader : public FieldVisitor {
  public:
   using ReportFn = std::function<void(const std::string&)>;
-  using ObjectRefFn = std::function<void(int id, std::function<void(GameObject*)> assign,
-                                         const std::string& path)>;
+  using ObjectRefFn =
+      std::function<void(int id, std::function<void(GameObject*)> assign, const std::string& path)>;
   using TemplateFn = std::function<void(TemplateRef& ref, const std::string& path)>;
 
   /// Reads from `root` (a JSON object); `path` prefixes reported field paths.

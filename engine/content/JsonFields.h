@@ -20,7 +20,8 @@ bool ReadJsonFields(std::string_view text, std::string_view label,
 template <HasFields T>
 bool ReadJsonFields(std::string_view text, std::string_view label, T& record,
                     std::vector<std::string>* reports = nullptr) {
-  return ReadJsonFields(text, label, [&record](FieldVisitor& v) { record.Fields(v); }, reports);
+  return ReadJsonFields(
+      text, label, [&record](FieldVisitor& v) { record.Fields(v); }, reports);
 }
 
 /// Writes the fields that `fields` visits as a JSON object (`indent` < 0: one line).

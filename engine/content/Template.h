@@ -22,8 +22,8 @@ class Template {
   virtual GameObject* Build(Scene& scene, Transform* parent) const = 0;
 
   /// A template built by code (tests, fixtures, generated content).
-  static std::shared_ptr<Template> FromBuilder(std::string name,
-                                               std::function<GameObject*(Scene&, Transform*)> build);
+  static std::shared_ptr<Template> FromBuilder(
+      std::string name, std::function<GameObject*(Scene&, Transform*)> build);
 
  private:
   std::string name_;

@@ -23,7 +23,9 @@ template <class E>
 struct EnumTraits {};
 
 template <class E>
-concept NamedEnum = std::is_enum_v<E> && requires { EnumTraits<E>::kNames; };
+concept NamedEnum = std::is_enum_v<E> && requires {
+  EnumTraits<E>::kNames;
+};
 
 /// The name table of E (empty when E has none).
 template <class E>

@@ -54,6 +54,8 @@ Object* Object::Resolve(Handle handle) {
   return slot.generation == handle.generation ? slot.object : nullptr;
 }
 
-int Object::NextRuntimeId() { return nextRuntimeId--; }
+int Object::NextRuntimeId() {
+  return nextRuntimeId--;
+}
 
 }  // namespace engine

@@ -8,7 +8,7 @@ namespace engine {
 
 /// Slot index plus generation; a handle is stale once its slot's generation moved on.
 struct Handle {
-  uint32_t slot = 0;       ///< 0 means "none"
+  uint32_t slot = 0;  ///< 0 means "none"
   uint32_t generation = 0;
   friend bool operator==(const Handle&, const Handle&) = default;
 };
@@ -20,7 +20,8 @@ class Object {
   Object(const Object&) = delete;
   Object& operator=(const Object&) = delete;
 
-  /// Identity number: file ids for objects placed in scene files, negative numbers for runtime copies.
+  /// Identity number: file ids for objects placed in scene files, negative numbers for runtime
+  /// copies.
   int GetInstanceID() const { return instanceId_; }
   /// The handle weak references store; valid until the object is deleted.
   Handle GetHandle() const { return handle_; }

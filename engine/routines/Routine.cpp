@@ -33,20 +33,23 @@ bool Routine::Awaiter::await_suspend(Handle parent) {
 
 void WaitForSeconds::await_suspend(Routine::Handle h) const {
   auto& promise = h.promise();
-  promise.wait = RoutineWait{RoutineWait::Kind::GameSeconds,
-                             promise.scheduler->Clock().Time() + seconds, 0, {}, 0};
+  promise.wait = RoutineWait{
+      RoutineWait::Kind::GameSeconds, promise.scheduler->Clock().Time() + seconds, 0, {}, 0};
 }
 
 void WaitForSecondsRealtime::await_suspend(Routine::Handle h) const {
   auto& promise = h.promise();
   promise.wait = RoutineWait{RoutineWait::Kind::RealSeconds,
-                             promise.scheduler->Clock().UnscaledTime() + seconds, 0, {}, 0};
+                             promise.scheduler->Clock().UnscaledTime() + seconds,
+                             0,
+                             {},
+                             0};
 }
 
 void WaitForNextFrame::await_suspend(Routine::Handle h) const {
   auto& promise = h.promise();
-  promise.wait = RoutineWait{RoutineWait::Kind::NextFrame, 0.0,
-                             promise.scheduler->Clock().FrameCount(), {}, 0};
+  promise.wait = RoutineWait{
+      RoutineWait::Kind::NextFrame, 0.0, promise.scheduler->Clock().FrameCount(), {}, 0};
 }
 
 void WaitForEndOfFrame::await_suspend(Routine::Handle h) const {
@@ -58,8 +61,8 @@ void WaitUntil::await_suspend(Routine::Handle h) {
 }
 
 void WaitWhile::await_suspend(Routine::Handle h) {
-  h.promise().wait = RoutineWait{RoutineWait::Kind::Until, 0.0, 0,
-                                 [c = std::move(condition)] { return !c(); }, 0};
+  h.promise().wait =
+      RoutineWait{RoutineWait::Kind::Until, 0.0, 0, [c = std::move(condition)] { return !c(); }, 0};
 }
 
 bool RoutineAwaiter::await_suspend(Routine::Handle h) const {

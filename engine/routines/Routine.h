@@ -133,6 +133,8 @@ struct RoutineAwaiter {
   bool await_suspend(Routine::Handle h) const;
   void await_resume() const noexcept {}
 };
-inline RoutineAwaiter operator co_await(RoutineHandle handle) { return RoutineAwaiter{handle}; }
+inline RoutineAwaiter operator co_await(RoutineHandle handle) {
+  return RoutineAwaiter{handle};
+}
 
 }  // namespace engine

@@ -6,7 +6,9 @@
 
 namespace engine {
 
-RoutineScheduler::~RoutineScheduler() { Clear(); }
+RoutineScheduler::~RoutineScheduler() {
+  Clear();
+}
 
 RoutineHandle RoutineScheduler::Start(Routine routine, Component* owner) {
   Routine::Handle handle = routine.Release();
@@ -45,8 +47,8 @@ bool RoutineScheduler::IsRunning(RoutineHandle handle) const {
 }
 
 size_t RoutineScheduler::Count() const {
-  return static_cast<size_t>(std::count_if(entries_.begin(), entries_.end(),
-                                           [](const auto& e) { return !e->finished; }));
+  return static_cast<size_t>(
+      std::count_if(entries_.begin(), entries_.end(), [](const auto& e) { return !e->finished; }));
 }
 
 bool RoutineScheduler::Ready(const Entry& entry, bool endOfFrame) const {
@@ -54,13 +56,20 @@ bool RoutineScheduler::Ready(const Entry& entry, bool endOfFrame) const {
   using Kind = RoutineWait::Kind;
   if (endOfFrame) return wait.kind == Kind::EndOfFrame;
   switch (wait.kind) {
-    case Kind::None: return true;
-    case Kind::GameSeconds: return clock_.Time() >= wait.until;
-    case Kind::RealSeconds: return clock_.UnscaledTime() >= wait.until;
-    case Kind::NextFrame: return clock_.FrameCount() > wait.frame;
-    case Kind::EndOfFrame: return false;
-    case Kind::Until: return wait.condition && wait.condition();
-    case Kind::Routine: return !IsRunning(RoutineHandle{wait.routine});
+    case Kind::None:
+      return true;
+    case Kind::GameSeconds:
+      return clock_.Time() >= wait.until;
+    case Kind::RealSeconds:
+      return clock_.UnscaledTime() >= wait.until;
+    case Kind::NextFrame:
+      return clock_.FrameCount() > wait.frame;
+    case Kind::EndOfFrame:
+      return false;
+    case Kind::Until:
+      return wait.condition && wait.condition();
+    case Kind::Routine:
+      return !IsRunning(RoutineHandle{wait.routine});
   }
   return false;
 }
@@ -107,7 +116,8 @@ void RoutineScheduler::RunFrame() {
   for (size_t i = 0; i < count; ++i) {
     Entry& entry = *entries_[i];
     if (entry.finished || entry.running) continue;
-    if (entry.handle.promise().wait.kind == RoutineWait::Kind::Routine) continue;  // resumed by its child
+    if (entry.handle.promise().wait.kind == RoutineWait::Kind::Routine)
+      continue;  // resumed by its child
     if (Ready(entry, false)) Resume(entry);
   }
   Compact();

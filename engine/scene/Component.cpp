@@ -10,9 +10,15 @@ namespace engine {
 
 Component::~Component() = default;
 
-Transform& Component::transform() const { return owner_->transform(); }
-Scene& Component::scene() const { return owner_->scene(); }
-Runtime& Component::runtime() const { return owner_->scene().runtime(); }
+Transform& Component::transform() const {
+  return owner_->transform();
+}
+Scene& Component::scene() const {
+  return owner_->scene();
+}
+Runtime& Component::runtime() const {
+  return owner_->scene().runtime();
+}
 
 void Component::SetEnabled(bool enabled) {
   if (enabled_ == enabled) return;
@@ -38,8 +44,12 @@ RoutineHandle Component::StartRoutine(Routine routine) {
   return runtime().Routines().Start(std::move(routine), this);
 }
 
-void Component::StopRoutine(RoutineHandle handle) { runtime().Routines().Stop(handle); }
+void Component::StopRoutine(RoutineHandle handle) {
+  runtime().Routines().Stop(handle);
+}
 
-void Component::StopAllRoutines() { runtime().Routines().StopAll(this); }
+void Component::StopAllRoutines() {
+  runtime().Routines().StopAll(this);
+}
 
 }  // namespace engine

@@ -105,8 +105,10 @@ template <class T>
 constexpr unsigned UpdateMaskOf() {
   unsigned mask = kUpdatesNone;
   if constexpr (!std::is_same_v<decltype(&T::Update), void (Component::*)()>) mask |= kUpdates;
-  if constexpr (!std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>) mask |= kFixedUpdates;
-  if constexpr (!std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>) mask |= kLateUpdates;
+  if constexpr (!std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>)
+    mask |= kFixedUpdates;
+  if constexpr (!std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>)
+    mask |= kLateUpdates;
   return mask;
 }
 

@@ -19,7 +19,8 @@ Runtime* current = nullptr;
 Runtime::Runtime(RuntimeConfig config) : config_(std::move(config)) {
   previous_ = current;
   current = this;
-  deviceClock_ = config_.deviceClock ? std::move(config_.deviceClock) : std::make_unique<ManualClock>();
+  deviceClock_ =
+      config_.deviceClock ? std::move(config_.deviceClock) : std::make_unique<ManualClock>();
   random_ = std::make_unique<Random>(config_.randomSeed);
   assets_ = std::make_unique<Assets>(config_.assetsDir);
   if (config_.dataDir) {
@@ -50,7 +51,9 @@ Runtime& Runtime::Current() {
   return *current;
 }
 
-Runtime* Runtime::CurrentOrNull() { return current; }
+Runtime* Runtime::CurrentOrNull() {
+  return current;
+}
 
 void Runtime::Frame(float realDeltaSeconds) {
   inFrame_ = true;
@@ -70,12 +73,14 @@ void Runtime::Frame(float realDeltaSeconds) {
       serviceOrder_[i]->PhysicsStep(clock_.FixedDeltaTime());
     ++steps;
   }
-  if (steps == config_.maxPhysicsStepsPerFrame && physicsAccumulator_ > step) physicsAccumulator_ = 0.0;
+  if (steps == config_.maxPhysicsStepsPerFrame && physicsAccumulator_ > step)
+    physicsAccumulator_ = 0.0;
 
   scene_->RunStart();
   scene_->RunUpdate();
   routines_->RunFrame();
-  for (size_t i = 0; i < serviceOrder_.size(); ++i) serviceOrder_[i]->AfterRoutines(clock_.DeltaTime());
+  for (size_t i = 0; i < serviceOrder_.size(); ++i)
+    serviceOrder_[i]->AfterRoutines(clock_.DeltaTime());
   scene_->RunLateUpdate();
   for (size_t i = 0; i < serviceOrder_.size(); ++i) serviceOrder_[i]->AfterLateUpdate();
   if (draw_) draw_();
@@ -96,7 +101,8 @@ void Runtime::RunFrames(int count, float realDeltaSeconds) {
   for (int i = 0; i < count; ++i) Frame(realDeltaSeconds);
 }
 
-bool Runtime::RunUntil(const std::function<bool()>& condition, int maxFrames, float realDeltaSeconds) {
+bool Runtime::RunUntil(const std::function<bool()>& condition, int maxFrames,
+                       float realDeltaSeconds) {
   for (int i = 0; i < maxFrames; ++i) {
     if (condition()) return true;
     Frame(realDeltaSeconds);
@@ -104,7 +110,9 @@ bool Runtime::RunUntil(const std::function<bool()>& condition, int maxFrames, fl
   return condition();
 }
 
-void Runtime::LoadScene(int number) { pendingScene_ = number; }
+void Runtime::LoadScene(int number) {
+  pendingScene_ = number;
+}
 
 bool Runtime::LoadSceneNow(int number) {
   if (inFrame_) {
@@ -148,6 +156,8 @@ void Runtime::SetApplicationPaused(bool paused) {
   scene_->BroadcastApplicationPause(paused);
 }
 
-void Runtime::SetApplicationFocused(bool focused) { scene_->BroadcastApplicationFocus(focused); }
+void Runtime::SetApplicationFocused(bool focused) {
+  scene_->BroadcastApplicationFocus(focused);
+}
 
 }  // namespace engine

@@ -4,10 +4,10 @@
 // One runtime is "current" at a time; static lookups (singletons, Time) go through it.
 //
 // Frame order (Frame):
-//   input (services' BeginFrame), Start of new components, physics steps (FixedUpdate, then services' PhysicsStep with the
-//   trigger callbacks), Start of new components, Update, routines, services' AfterRoutines
-//   (tweens), LateUpdate, services' AfterLateUpdate (cameras), drawing, end-of-frame routines,
-//   services' EndOfFrame, pending destroys, then a pending scene load.
+//   input (services' BeginFrame), Start of new components, physics steps (FixedUpdate, then
+//   services' PhysicsStep with the trigger callbacks), Start of new components, Update, routines,
+//   services' AfterRoutines (tweens), LateUpdate, services' AfterLateUpdate (cameras), drawing,
+//   end-of-frame routines, services' EndOfFrame, pending destroys, then a pending scene load.
 
 #include <filesystem>
 #include <functional>

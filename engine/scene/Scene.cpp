@@ -74,7 +74,8 @@ Scene::ConstructionScope::~ConstructionScope() {
   for (GameObject* object : built) handles.push_back(object->GetHandle());
   for (size_t i = 0; i < built.size(); ++i) {
     if (Object::Resolve(handles[i]) != built[i]) continue;  // destroyed meanwhile
-    if (built[i]->ActiveInHierarchy() && !built[i]->pendingDestroy_) scene_.ActivateObject(*built[i]);
+    if (built[i]->ActiveInHierarchy() && !built[i]->pendingDestroy_)
+      scene_.ActivateObject(*built[i]);
   }
 }
 
@@ -141,7 +142,8 @@ void Scene::SetActiveRecursive(GameObject& object, bool parentActive) {
     if (now) {
       ActivateObject(object);
     } else {
-      for (size_t i = 0; i < object.components_.size(); ++i) DisableComponent(*object.components_[i]);
+      for (size_t i = 0; i < object.components_.size(); ++i)
+        DisableComponent(*object.components_[i]);
     }
   }
   // Copy: a callback may re-parent children.
@@ -405,14 +407,14 @@ void Scene::AllObjects(std::vector<GameObject*>& out) const {
 std::vector<GameObject*> Scene::Roots() const {
   std::vector<GameObject*> roots;
   for (const auto& object : objects_)
-    if (object && !object->destroyed_ && !object->transform().Parent()) roots.push_back(object.get());
+    if (object && !object->destroyed_ && !object->transform().Parent())
+      roots.push_back(object.get());
   return roots;
 }
 
 size_t Scene::ObjectCount() const {
-  return static_cast<size_t>(std::count_if(objects_.begin(), objects_.end(), [](const auto& p) {
-    return p && !p->destroyed_;
-  }));
+  return static_cast<size_t>(std::count_if(objects_.begin(), objects_.end(),
+                                           [](const auto& p) { return p && !p->destroyed_; }));
 }
 
 }  // namespace engine

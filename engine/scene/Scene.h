@@ -163,9 +163,9 @@ class Scene {
 
   // lifecycle plumbing used by GameObject and Component
   void RegisterComponent(Component& component, std::type_index type);
-  void ActivateObject(GameObject& object);       // Awake/OnEnable of its components
-  void EnableComponent(Component& component);    // Awake if needed, then OnEnable
-  void DisableComponent(Component& component);   // OnDisable
+  void ActivateObject(GameObject& object);      // Awake/OnEnable of its components
+  void EnableComponent(Component& component);   // Awake if needed, then OnEnable
+  void DisableComponent(Component& component);  // OnDisable
   void SetActiveRecursive(GameObject& object, bool parentActive);
   void DestroyNow(GameObject& object);
   void DestroyComponentNow(Component& component);

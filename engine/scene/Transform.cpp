@@ -84,7 +84,8 @@ void Transform::LookAt(const Vector3& worldPoint, const Vector3& up) {
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   if (parent == parent_) return;
   if (parent && (parent == this || parent->IsChildOf(*this))) {
-    Log::Error("Transform.SetParent: a transform cannot become a child of itself or its descendants");
+    Log::Error(
+        "Transform.SetParent: a transform cannot become a child of itself or its descendants");
     return;
   }
   Vector3 position = Position();
@@ -173,7 +174,8 @@ void Transform::UpdateWorld() const {
     worldRotation_ = parent_->worldRotation_ * localRotation_;
     worldScale_ = Vector3::Scale(parent_->worldScale_, localScale_);
     worldPosition_ = parent_->localToWorld_.MultiplyPoint3x4(localPosition_);
-    localToWorld_ = parent_->localToWorld_ * Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
+    localToWorld_ =
+        parent_->localToWorld_ * Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
   } else {
     worldRotation_ = localRotation_;
     worldScale_ = localScale_;

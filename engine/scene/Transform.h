@@ -59,7 +59,9 @@ class Transform {
 
   void Translate(const Vector3& worldDelta) { SetPosition(Position() + worldDelta); }
   /// Rotates by Euler degrees about the local axes.
-  void Rotate(const Vector3& eulerDegrees) { SetLocalRotation(localRotation_ * Quaternion::Euler(eulerDegrees)); }
+  void Rotate(const Vector3& eulerDegrees) {
+    SetLocalRotation(localRotation_ * Quaternion::Euler(eulerDegrees));
+  }
   /// Turns to face `worldPoint`.
   void LookAt(const Vector3& worldPoint, const Vector3& up = Vector3::Up());
 

@@ -25,7 +25,8 @@ class AnalyticsSceneValues {
  public:
   AnalyticsSceneValues() = delete;
 
-  /// The ship's maximum health with crew bonuses (CharacterHealth.GetCharacterHp), 0 without a ship.
+  /// The ship's maximum health with crew bonuses (CharacterHealth.GetCharacterHp), 0 without a
+  /// ship.
   static int ShipHp();
   /// The ship's damage with crew bonuses (CharacterShooting.GetCharacterDamage), 0 without a ship.
   static int ShipDamage();

@@ -159,8 +159,12 @@ const IslandsConfig& GameData::Islands() const {
   return *TableLoader::Load<IslandsConfig>(islandsConfig);
 }
 
-float GameData::CoinMultiplier() const { return Islands().GetChestAnLootCoinMultiplier(); }
-float GameData::ExchangeMultiplier() const { return Islands().GetExchangeBarrelMultiplier(); }
+float GameData::CoinMultiplier() const {
+  return Islands().GetChestAnLootCoinMultiplier();
+}
+float GameData::ExchangeMultiplier() const {
+  return Islands().GetExchangeBarrelMultiplier();
+}
 float GameData::BrothelCapacityCoinMultiplier() const {
   return Islands().GetBrothelCapacityCoinMultiplier();
 }
@@ -176,11 +180,17 @@ std::string GameData::TagNameCurrentIsland() const {
   return TableLoader::Load<OrderIslandConfig>(orderIslandConfig)->GetNameIslandIndex();
 }
 
-ShipStatsHolder GameData::ShipStats() { return ShipStatsHolder::ForCurrentRuntime(); }
+ShipStatsHolder GameData::ShipStats() {
+  return ShipStatsHolder::ForCurrentRuntime();
+}
 
-int GameData::GetShipLevel() { return ShipStats().Level(); }
+int GameData::GetShipLevel() {
+  return ShipStats().Level();
+}
 
-ShipAdditionalStats GameData::shipAdditionalStats() { return ShipAdditionalStats(); }
+ShipAdditionalStats GameData::shipAdditionalStats() {
+  return ShipAdditionalStats();
+}
 
 const game::CurrencyConfig& GameData::CurrencyConfig() {
   if (!currencyConfig_) currencyConfig_ = TableLoader::Load<game::CurrencyConfig>(currencyConfig);

@@ -18,9 +18,9 @@
 #include "game/enemies/Enemies.h"
 #include "game/ship/CharacterHealth.h"
 #include "game/ship/CharacterMovement.h"
-#include "game/ui/Tutorial.h"
 #include "game/ship/ShipSpecialStats.h"
 #include "game/ship/projectile.h"
+#include "game/ui/Tutorial.h"
 
 namespace game {
 

@@ -100,7 +100,8 @@ TEST_F(SceneLifecycle, DestroyIsDeferredDisableBeforeDestroyParentsFirst) {
   EXPECT_TRUE(parentRef) << "still there until the end of the frame";
   EXPECT_TRUE(parent.IsPendingDestroy());
   runtime.Frame(0.02f);
-  EXPECT_EQ(calls, (std::vector<std::string>{"p.OnDisable", "c.OnDisable", "p.OnDestroy", "c.OnDestroy"}))
+  EXPECT_EQ(calls,
+            (std::vector<std::string>{"p.OnDisable", "c.OnDisable", "p.OnDestroy", "c.OnDestroy"}))
       << "no frame hooks once destroy was asked";
   EXPECT_FALSE(parentRef);
   EXPECT_FALSE(childRef);
@@ -125,7 +126,8 @@ TEST_F(SceneLifecycle, ObjectDestroyedByAnotherUpdateGetsNoFurtherHooks) {
   calls.clear();
   runtime.Frame(0.02f);
   // The killer comes first in creation order: the victim's Update of this frame never runs.
-  EXPECT_EQ(calls, (std::vector<std::string>{"v.Start", "v.FixedUpdate", "v.OnDisable", "v.OnDestroy"}));
+  EXPECT_EQ(calls,
+            (std::vector<std::string>{"v.Start", "v.FixedUpdate", "v.OnDisable", "v.OnDestroy"}));
   EXPECT_EQ(scene.FindById(victimId), nullptr);
 }
 
