@@ -70,6 +70,7 @@ std::string AppUsage(const char* program) {
   --set-pref KEY=TYPE:VALUE   set a preference before start (TYPE: int, float, string)
   --screenshot FILE     desktop: write a PNG of the last frame (use with --frames)
   --dev-menu            desktop: enable the developer menu (F1 or a three-finger touch)
+  --verbose             also print the debug log lines
   --help                this text
 )";
 }
@@ -157,6 +158,8 @@ std::optional<AppOptions> ParseAppOptions(int argc, char** argv, std::string& er
       options.screenshot = value;
     } else if (arg == "--dev-menu") {
       options.developerMenu = true;
+    } else if (arg == "--verbose") {
+      options.verbose = true;
     } else {
       error = "unknown option \"" + arg + "\" (see --help)";
       return std::nullopt;

@@ -32,6 +32,7 @@ struct AppOptions {
   int sailThrough = 0;  // sim: sail on this many times in a row
   std::optional<std::filesystem::path> screenshot;
   bool developerMenu = false;
+  bool verbose = false;  // --verbose: debug log lines too
   std::vector<PrefOverride> prefs;
 };
 

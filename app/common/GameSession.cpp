@@ -3,17 +3,9 @@
 #include <memory>
 #include <utility>
 
-#include "engine/anim/RegisterAnim.h"
-#include "engine/audio/RegisterAudio.h"
-#include "engine/camera/RegisterCamera.h"
 #include "engine/core/Log.h"
-#include "engine/fx/RegisterFx.h"
-#include "engine/input/RegisterInput.h"
-#include "engine/physics/RegisterPhysics.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/prefs/Preferences.h"
-#include "engine/render/RegisterRender.h"
-#include "engine/ui/RegisterUi.h"
 #include "game/RegisterComponents.h"
 #include "game/core/GameData.h"
 #include "game/publisher/LocalKit.h"
@@ -23,18 +15,6 @@
 
 namespace app {
 namespace {
-
-// Content files name engine components as well as game ones; registering twice is harmless.
-void RegisterEngineComponents() {
-  engine::RegisterAnimComponents();
-  engine::RegisterAudioComponents();
-  engine::RegisterCameraComponents();
-  engine::RegisterFxComponents();
-  engine::RegisterInputComponents();
-  engine::RegisterPhysicsComponents();
-  engine::RegisterRenderComponents();
-  engine::RegisterUiComponents();
-}
 
 engine::RuntimeConfig MakeConfig(const AppOptions& options) {
   engine::RuntimeConfig config;
@@ -52,8 +32,10 @@ GameSession::GameSession(const AppOptions& options)
 GameSession::~GameSession() = default;
 
 bool GameSession::Start() {
-  RegisterEngineComponents();
-  game::RegisterComponents();
+  // Players and designers want warnings and errors; the debug trail is for tests and --verbose.
+  engine::Log::SetMinimumLevel(options_.verbose ? engine::LogLevel::Debug
+                                                : engine::LogLevel::Warning);
+  game::RegisterComponents();  // engine types as well as the game's
   engine::Preferences& prefs = runtime_->Prefs();
   for (const PrefOverride& pref : options_.prefs) {
     switch (pref.type) {
