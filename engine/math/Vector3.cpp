@@ -1,5 +1,7 @@
 #include "engine/math/Vector3.h"
 
+#include "engine/math/SmoothDamp.h"
+
 namespace engine {
 
 Vector3 Vector3::RotateTowards(Vector3 current, Vector3 target, float maxRadiansDelta,
@@ -31,26 +33,8 @@ Vector3 Vector3::RotateTowards(Vector3 current, Vector3 target, float maxRadians
 
 Vector3 Vector3::SmoothDamp(Vector3 current, Vector3 target, Vector3& currentVelocity,
                             float smoothTime, float maxSpeed, float deltaTime) {
-  if (!(deltaTime > 0.0f)) return current;
-  smoothTime = smoothTime > 0.0001f ? smoothTime : 0.0001f;
-  const float omega = 2.0f / smoothTime;
-  const float k = omega * deltaTime;
-  const float decay = 1.0f / (1.0f + k + 0.48f * k * k + 0.235f * k * k * k);
-
-  const Vector3 goal = target;
-  const Vector3 change = ClampMagnitude(current - target, maxSpeed * smoothTime);
-  target = current - change;
-
-  const Vector3 temp = (currentVelocity + omega * change) * deltaTime;
-  currentVelocity = (currentVelocity - omega * temp) * decay;
-  Vector3 output = target + (change + temp) * decay;
-
-  // Never overshoot: past the goal means the step crossed it, so stop on it.
-  if (Dot(goal - current, output - goal) > 0.0f) {
-    output = goal;
-    currentVelocity = Zero();
-  }
-  return output;
+  return detail::SmoothDampVector(current, target, currentVelocity, smoothTime, maxSpeed,
+                                  deltaTime);
 }
 
 }  // namespace engine

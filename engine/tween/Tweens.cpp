@@ -89,12 +89,12 @@ Tween Tweens::MoveY(Transform& transform, float endY, float duration) {
   return tween;
 }
 
-Tween Tweens::MakeRotation(Transform& transform, bool world, Quaternion endValue, float duration) {
-  TweenManager& manager = Manager();
-  TweenSlot& slot = manager.Allocate(false);
-  slot.duration = std::max(0.0f, duration);
+namespace {
+
+// Both rotation tracks read and write the transform's world or local rotation.
+template <class Track>
+void BindRotation(Track& track, Transform& transform, bool world) {
   Transform* t = &transform;
-  RotationTrack track;
   if (world) {
     track.getter = [t] { return t->Rotation(); };
     track.setter = [t](Quaternion q) { t->SetRotation(q); };
@@ -102,29 +102,29 @@ Tween Tweens::MakeRotation(Transform& transform, bool world, Quaternion endValue
     track.getter = [t] { return t->LocalRotation(); };
     track.setter = [t](Quaternion q) { t->SetLocalRotation(q); };
   }
-  track.end = endValue.Normalized();
+}
+
+}  // namespace
+
+template <class Track, class End>
+Tween Tweens::MakeRotationTrack(Transform& transform, bool world, End end, float duration) {
+  TweenManager& manager = Manager();
+  TweenSlot& slot = manager.Allocate(false);
+  slot.duration = std::max(0.0f, duration);
+  Track track;
+  BindRotation(track, transform, world);
+  track.end = end;
   slot.track = std::move(track);
   Bind(slot, transform);
   return manager.HandleOf(slot);
 }
 
+Tween Tweens::MakeRotation(Transform& transform, bool world, Quaternion endValue, float duration) {
+  return MakeRotationTrack<RotationTrack>(transform, world, endValue.Normalized(), duration);
+}
+
 Tween Tweens::MakeEuler(Transform& transform, bool world, Vector3 endEuler, float duration) {
-  TweenManager& manager = Manager();
-  TweenSlot& slot = manager.Allocate(false);
-  slot.duration = std::max(0.0f, duration);
-  Transform* t = &transform;
-  EulerTrack track;
-  if (world) {
-    track.getter = [t] { return t->Rotation(); };
-    track.setter = [t](Quaternion q) { t->SetRotation(q); };
-  } else {
-    track.getter = [t] { return t->LocalRotation(); };
-    track.setter = [t](Quaternion q) { t->SetLocalRotation(q); };
-  }
-  track.end = endEuler;
-  slot.track = std::move(track);
-  Bind(slot, transform);
-  return manager.HandleOf(slot);
+  return MakeRotationTrack<EulerTrack>(transform, world, endEuler, duration);
 }
 
 Tween Tweens::Rotate(Transform& transform, Quaternion endValue, float duration) {

@@ -89,6 +89,8 @@ class Tweens {
                          float duration);
   static Tween MakeRotation(Transform& transform, bool world, Quaternion endValue, float duration);
   static Tween MakeEuler(Transform& transform, bool world, Vector3 endEuler, float duration);
+  template <class Track, class End>
+  static Tween MakeRotationTrack(Transform& transform, bool world, End end, float duration);
 };
 
 }  // namespace engine
