@@ -51,17 +51,17 @@ void main() {
   vec3 n = normalize(vNormal);
   if (dot(n, toEye) < 0.0) n = -n;  // planes seen from below, and no culling
   vec3 base = uColor.rgb;
-  float spec = 0.0;
+  float shine = 0.0;
   if (uSea == 1) {
     float w = sin(vWorld.x * 0.31 + uTime * 1.3) * sin(vWorld.z * 0.27 - uTime * 1.1)
             + 0.5 * sin((vWorld.x + vWorld.z) * 0.83 + uTime * 2.1);
     base *= 0.94 + 0.045 * w;
     vec3 h = normalize(uLightDir + toEye);
-    spec = pow(max(dot(n, h), 0.0), 60.0) * 0.25;
+    shine = pow(max(dot(n, h), 0.0), 60.0) * 0.25;
   }
   float diffuse = max(dot(n, uLightDir), 0.0);
   float sky = 0.5 + 0.5 * n.y;
-  vec3 lit = base * (0.32 + 0.22 * sky + 0.55 * diffuse) + vec3(spec);
+  vec3 lit = base * (0.32 + 0.22 * sky + 0.55 * diffuse) + vec3(shine);
   float fog = 0.0;
   if (uFogRange >= 0.0) {
     float d = length(vWorld.xz);

@@ -20,7 +20,7 @@ class VorlaneFacade : public ::testing::Test {
   VorlaneTestKit& kit_ = VorlaneTestKit::Install();
 };
 
-// What a caller of Part 1.4 does: reward on true, "skipped" action on false.
+// What an advert caller does: reward on true, "skipped" action on false.
 struct RewardProbe {
   int rewarded = 0;
   int skipped = 0;
