@@ -2,10 +2,13 @@
 //
 // It starts on the saved island (--island N saves N first), prints the island once the start-up
 // is over, and with --sail-on [N] sails on to the next island N times in a row, printing each
-// arrival (island, scene, what the voyage reset) and the sea reports sent to analytics.
+// arrival (island, scene, what the voyage reset) and the sea reports sent to analytics. With
+// --bot a scripted player (Bot) fights the island's enemies and each kill, sinking and respawn
+// is printed as it happens.
 
 #include <cstdio>
 #include <iostream>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -13,6 +16,7 @@
 
 #include "app/common/AppOptions.h"
 #include "app/common/GameSession.h"
+#include "app/sim/Bot.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/Preferences.h"
 #include "game/core/BuildingType.h"
@@ -47,18 +51,26 @@ void InstallSeaReportPrinter() {
   });
 }
 
+// "gold 10, barrels 2, black marks 1, keys 0, crystals 0, rum 0", or "no wallet".
+std::string WalletBalances() {
+  game::Wallet* wallet = game::Wallet::Instance();
+  if (!wallet) return "no wallet";
+  char text[160];
+  std::snprintf(text, sizeof text,
+                "gold %d, barrels %d, black marks %d, keys %d, crystals %d, rum %d",
+                wallet->GetCount(game::Currency::Gold), wallet->GetCount(game::Currency::Barrel),
+                wallet->GetCount(game::Currency::BlackMark), wallet->GetCount(game::Currency::Key),
+                wallet->GetCount(game::Currency::Crystal), wallet->GetCount(game::Currency::Rum));
+  return text;
+}
+
 void PrintIsland(const char* what, engine::Runtime& runtime) {
   game::SceneTransition* transition = game::SceneTransition::Instance();
   const game::OrderIslandConfig& order = transition->OrderConfig();
   std::printf("%s island %d (%s), scene %d of %d islands\n", what, game::GameData::IslandNumber(),
               order.GetNameIslandIndex().c_str(), runtime.ActiveSceneNumber(),
               order.TotalIslands());
-  if (game::Wallet* wallet = game::Wallet::Instance()) {
-    std::printf("  wallet: gold %d, barrels %d, black marks %d, keys %d, crystals %d, rum %d\n",
-                wallet->GetCount(game::Currency::Gold), wallet->GetCount(game::Currency::Barrel),
-                wallet->GetCount(game::Currency::BlackMark), wallet->GetCount(game::Currency::Key),
-                wallet->GetCount(game::Currency::Crystal), wallet->GetCount(game::Currency::Rum));
-  }
+  if (game::Wallet::Instance()) std::printf("  wallet: %s\n", WalletBalances().c_str());
   using game::BuildingType;
   std::printf(
       "  levels: lighthouse %d, shipyard %d, marketplace %d, brothel %d (income %d, capacity %d),"
@@ -156,16 +168,25 @@ int main(int argc, char** argv) {
               runtime.GetScene().ObjectCount());
 
   Voyages voyages(options->sailOn ? options->sailThrough : 0);
+  std::unique_ptr<app::Bot> bot;
+  if (options->bot)
+    bot = std::make_unique<app::Bot>(
+        runtime, [](const std::string& line) { std::printf("  bot: %s\n", line.c_str()); });
   for (int frame = 1; frame <= options->frames && !runtime.IsQuitRequested(); ++frame) {
     runtime.Frame(options->frameSeconds);
     voyages.AfterFrame(runtime);
+    if (bot) bot->AfterFrame();
     if (frame % options->printEvery == 0 || frame == options->frames)
-      std::printf("frame %d  game time %.2f s  scene %d  objects %zu\n", frame,
+      std::printf("frame %d  game time %.2f s  scene %d  objects %zu  wallet: %s\n", frame,
                   runtime.Clock().Time(), runtime.ActiveSceneNumber(),
-                  runtime.GetScene().ObjectCount());
+                  runtime.GetScene().ObjectCount(), WalletBalances().c_str());
   }
   if (voyages.Unfinished())
     std::printf("the frames ran out before every voyage asked for was made (--frames)\n");
+  if (bot)
+    std::printf("bot: %d kills, %d sinkings, %d respawns, %d revive offers declined\n",
+                bot->Kills(), bot->Sinkings(), bot->Respawns(), bot->DeclinedOffers());
+  std::printf("wallet at the end: %s\n", WalletBalances().c_str());
   runtime.Prefs().Flush();
   if (options->dumpPrefs) std::cout << runtime.Prefs().ToJson(2) << "\n";
   engine::Log::SetSink({});

@@ -1,0 +1,78 @@
+#pragma once
+// A scripted player for the headless simulator: it sails the ship at the nearest enemy within
+// the sailing range, holds still once the enemy is inside the firing range so the gunnery fires
+// by itself, goes back to wait off the island's shore when nothing is in reach, and declines
+// every revive offer. It reports kills, sinkings and respawns as they happen, one line each.
+
+#include <functional>
+#include <string>
+#include <unordered_map>
+
+#include "engine/core/Event.h"
+#include "engine/core/Ref.h"
+#include "engine/math/Vector3.h"
+#include "engine/scene/GameObject.h"
+#include "game/enemies/Enemies.h"
+
+namespace engine {
+class Runtime;
+}  // namespace engine
+
+namespace app {
+
+class Bot {
+ public:
+  /// What the bot is doing after its last step.
+  enum class Mode { NoShip, Sunk, Chasing, Firing, Returning, Waiting };
+
+  /// Plays in `runtime`'s scenes; `report` receives one line per event (no newline).
+  Bot(engine::Runtime& runtime, std::function<void(const std::string&)> report);
+  ~Bot();
+  Bot(const Bot&) = delete;
+  Bot& operator=(const Bot&) = delete;
+
+  /// One decision, after a frame: steers the "Movement" joystick, declines an open revive offer
+  /// and reports enemies that came back.
+  void AfterFrame();
+
+  /// The last step's mode.
+  Mode CurrentMode() const { return mode_; }
+  /// The enemy being chased or fired at, or nullptr.
+  game::Enemies* Target() const { return target_.Get(); }
+  /// Where the bot waits: where the ship was when the bot first saw it (its home off the shore).
+  engine::Vector3 WaitingPoint() const { return anchor_; }
+  /// Counts of the reported events.
+  int Kills() const { return kills_; }
+  int Sinkings() const { return sinkings_; }
+  int Respawns() const { return respawns_; }
+  int DeclinedOffers() const { return declined_; }
+
+  /// Distance from the waiting point at which the ship counts as arrived.
+  static constexpr float kArrivedDistance = 3.0f;
+  /// The ship stops at this fraction of the firing radius and sails again past the whole radius.
+  static constexpr float kStopFraction = 0.7f;
+
+ private:
+  void Report(const std::string& what);
+  void DeclineOffer();
+  void WatchSpawns();
+  game::Enemies* NearestEnemyInReach(const engine::Vector3& ship, float sailingRange);
+  void Steer(engine::GameObject& ship, engine::Vector3 toward);
+
+  engine::Runtime& runtime_;
+  std::function<void(const std::string&)> report_;
+  engine::Subscription killed_;
+  engine::Subscription sunk_;
+  engine::Ref<engine::GameObject> ship_;
+  engine::Ref<game::Enemies> target_;
+  engine::Vector3 anchor_;
+  // Spawn point id -> its enemy last step: 0 none yet, 1 alive, 2 gone (waiting to come back).
+  std::unordered_map<int, int> spawnState_;
+  Mode mode_ = Mode::NoShip;
+  int kills_ = 0;
+  int sinkings_ = 0;
+  int respawns_ = 0;
+  int declined_ = 0;
+};
+
+}  // namespace app
