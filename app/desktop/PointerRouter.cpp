@@ -46,13 +46,16 @@ void PointerRouter::Move(int id, Vector2 point) {
   Pointer* pointer = FindPointer(id);
   if (!pointer) return;
   if (pointer->overUi) {
+    UiSystem& ui = runtime_.Service<UiSystem>();
     if (!pointer->dragging && Vector2::Distance(point, pointer->start) > kDragThreshold) {
       pointer->dragging = true;
-      // The drag takes over from the press point, so nothing is lost below the threshold.
+      // The drag takes over from the press point, so nothing is lost below the threshold; the
+      // widget under that point keeps the drag until release, even once the pointer leaves it.
       pointer->last = pointer->start;
+      ui.BeginDrag(pointer->start, id);
     }
     if (pointer->dragging && point != pointer->last)
-      runtime_.Service<UiSystem>().DragAt(pointer->last, point - pointer->last);
+      ui.DragAt(pointer->last, point - pointer->last, id);
   }
   pointer->last = point;
 }
@@ -63,6 +66,7 @@ void PointerRouter::Up(int id, Vector2 point, bool cancelled) {
   if (it == pointers_.end()) return;
   const Pointer pointer = *it;
   pointers_.erase(it);
+  if (pointer.dragging) runtime_.Service<UiSystem>().EndDrag(id);
   if (cancelled || pointer.dragging || !pointer.pressed) return;
   // Like a phone: the press counts only when it lifts on the widget it went down on.
   UiSystem& ui = runtime_.Service<UiSystem>();
@@ -123,6 +127,9 @@ void PointerRouter::TouchUp(int fingerId, Vector2 point) {
 
 void PointerRouter::CancelAll() {
   const bool mouseDown = FindPointer(kMousePointer) != nullptr;
+  if (UiSystem* ui = runtime_.FindService<UiSystem>()) {
+    for (const Pointer& p : pointers_) ui->EndDrag(p.id);
+  }
   pointers_.clear();
   fingers_.clear();
   Input& input = runtime_.Service<Input>();

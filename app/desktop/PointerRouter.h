@@ -3,8 +3,9 @@
 // path: every pointer goes to the engine's Input (which hands new presses that are not over the
 // interface to the floating "Movement" joystick), and a pointer that went down on the interface
 // presses the widget it lifts on (UiSystem::ClickAt) or, once it moves far enough, drags the
-// slider or scroll view under it. WASD and the arrows steer through the joystick's keyboard axes.
-// F1 or a third finger on the screen asks for the developer menu.
+// slider or scroll view it went down on until it lifts (UiSystem::BeginDrag / EndDrag). WASD
+// and the arrows steer through the joystick's keyboard axes. F1 or a third finger on the screen
+// asks for the developer menu.
 
 #include <vector>
 

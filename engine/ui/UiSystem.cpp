@@ -214,21 +214,66 @@ bool UiSystem::ClickPath(std::string_view path) {
   return false;
 }
 
-bool UiSystem::DragAt(Vector2 screenPoint, Vector2 delta) {
+namespace {
+
+// Moves a drag target (a Selectable that TakesDrags or a ScrollRect); false when it refuses.
+bool DragTo(Component& target, Vector2 screenPoint, Vector2 delta) {
+  if (auto* s = dynamic_cast<Selectable*>(&target)) {
+    if (!s->IsInteractableInHierarchy()) return false;
+    s->OnDragAt(screenPoint, delta);
+    return true;
+  }
+  auto* scroll = dynamic_cast<ScrollRect*>(&target);
+  return scroll && scroll->IsActiveAndEnabled() && scroll->Scroll(delta);
+}
+
+}  // namespace
+
+// The first drag-taking Selectable or ScrollRect on the hit object or above it. A
+// non-interactable slider is still the target, so it blocks a scroll view above it.
+Component* UiSystem::DragTarget(Vector2 screenPoint) {
   Graphic* hit = Raycast(screenPoint);
-  if (!hit) return false;
+  if (!hit) return nullptr;
   for (const Transform* t = &hit->transform(); t; t = t->Parent()) {
     for (const auto& c : t->gameObject().Components()) {
       if (!Live(*c)) continue;
-      if (auto* s = dynamic_cast<Selectable*>(c.get()); s && s->TakesDrags()) {
-        if (!s->IsInteractableInHierarchy()) return false;
-        s->OnDragAt(screenPoint, delta);
-        return true;
-      }
-      if (auto* scroll = dynamic_cast<ScrollRect*>(c.get())) return scroll->Scroll(delta);
+      if (auto* s = dynamic_cast<Selectable*>(c.get()); s && s->TakesDrags()) return s;
+      if (auto* scroll = dynamic_cast<ScrollRect*>(c.get())) return scroll;
     }
   }
-  return false;
+  return nullptr;
+}
+
+bool UiSystem::BeginDrag(Vector2 screenPoint, int pointerId) {
+  EndDrag(pointerId);
+  Component* target = DragTarget(screenPoint);
+  drags_.push_back(DragCapture{pointerId, target});
+  if (!target) return false;
+  auto* s = dynamic_cast<Selectable*>(target);
+  return !s || s->IsInteractableInHierarchy();
+}
+
+bool UiSystem::DragAt(Vector2 screenPoint, Vector2 delta, int pointerId) {
+  for (const DragCapture& drag : drags_) {
+    if (drag.pointerId != pointerId) continue;
+    // Captured: the pointer may have left the widget; a widget destroyed meanwhile ends it.
+    Component* target = drag.target.Get();
+    return target && !target->IsPendingDestroy() && DragTo(*target, screenPoint, delta);
+  }
+  Component* target = DragTarget(screenPoint);
+  return target && DragTo(*target, screenPoint, delta);
+}
+
+void UiSystem::EndDrag(int pointerId) {
+  drags_.erase(
+      std::remove_if(drags_.begin(), drags_.end(),
+                     [pointerId](const DragCapture& d) { return d.pointerId == pointerId; }),
+      drags_.end());
+}
+
+bool UiSystem::IsDragging(int pointerId) const {
+  return std::any_of(drags_.begin(), drags_.end(),
+                     [pointerId](const DragCapture& d) { return d.pointerId == pointerId; });
 }
 
 // --- drawing ---

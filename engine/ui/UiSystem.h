@@ -18,6 +18,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/Ref.h"
 #include "engine/math/Vector2.h"
 #include "engine/scene/Runtime.h"
 #include "engine/ui/DrawItem.h"
@@ -63,9 +64,19 @@ class UiSystem : public RuntimeService {
   /// Presses the first enabled widget on the active object at this '/' path from a root
   /// ("Canvas/Popup/Close"); false when missing or not pressable. For tests and scripts.
   bool ClickPath(std::string_view path);
-  /// A drag from the point by `delta` pixels: moves the slider or scroll view under the point
-  /// (a slider first when both are there); true when something moved or took the drag.
-  bool DragAt(Vector2 screenPoint, Vector2 delta);
+  /// Starts pointer `pointerId`'s drag at the point: until EndDrag its DragAt calls go to the
+  /// slider or scroll view found here (or to nothing), wherever the pointer wanders. Replaces a
+  /// drag that pointer had going; true when an interactable widget took it.
+  bool BeginDrag(Vector2 screenPoint, int pointerId = 0);
+  /// A drag from the point by `delta` pixels. During a BeginDrag of that pointer it goes to the
+  /// captured widget (nothing once that one is gone); otherwise it moves the slider or scroll
+  /// view under the point (a slider first when both are there). True when something moved or
+  /// took the drag.
+  bool DragAt(Vector2 screenPoint, Vector2 delta, int pointerId = 0);
+  /// Ends pointer `pointerId`'s drag (the pointer lifted or was cancelled); harmless without one.
+  void EndDrag(int pointerId = 0);
+  /// True while pointer `pointerId` has a drag begun and not ended.
+  bool IsDragging(int pointerId = 0) const;
 
   // --- drawing ---
   /// Replaces `out` with every visible widget, back to front. Reuse the vector across frames.
@@ -89,11 +100,19 @@ class UiSystem : public RuntimeService {
   void WalkNode(const Transform& node, const WalkState& state, const Canvas& canvas, Visit& visit);
   bool InheritedState(const Transform& node, WalkState& out);
   void CollectSortingRoots();
+  Component* DragTarget(Vector2 screenPoint);
+
+  /// A drag in progress: the widget it began on (none when it began on nothing draggable).
+  struct DragCapture {
+    int pointerId;
+    Ref<Component> target;
+  };
 
   Runtime& runtime_;
   Vector2 screenSize_{1080.0f, 1920.0f};
   std::vector<Canvas*> canvases_;
   std::vector<SortingRoot> roots_;
+  std::vector<DragCapture> drags_;
   std::map<std::string, std::unique_ptr<SpriteAtlas>, std::less<>> atlases_;
 };
 

@@ -166,6 +166,63 @@ TEST_F(UiSlider, PressesAndDragsSetTheValueFromThePointer) {
   EXPECT_FLOAT_EQ(slider->Value(), 10.0f);
 }
 
+// --- pointer capture ---
+
+class UiDrag : public UiSlider {
+ protected:
+  Slider& MakeSlider(const std::string& name, float y) {
+    RectTransform& bar = MakeRect(name, *canvas, 100, y, 400, 40);
+    auto& made = bar.gameObject().AddComponent<Image>().gameObject().AddComponent<Slider>();
+    made.SetMaxValue(10);
+    return made;
+  }
+};
+
+TEST_F(UiDrag, ABegunDragKeepsItsSliderAfterThePointerLeavesIt) {
+  slider->SetMaxValue(10);
+  Slider& other = MakeSlider("Other", 300);
+  ASSERT_TRUE(ui().BeginDrag({200, 120}));
+  EXPECT_TRUE(ui().DragAt({200, 320}, {100, 0})) << "over the other slider, still ours";
+  EXPECT_FLOAT_EQ(slider->Value(), 5.0f);
+  EXPECT_FLOAT_EQ(other.Value(), 0.0f);
+  EXPECT_TRUE(ui().DragAt({600, 700}, {0, 0}));
+  EXPECT_FLOAT_EQ(slider->Value(), 10.0f) << "far past the end stops at the maximum";
+  ui().EndDrag();
+  EXPECT_FALSE(ui().IsDragging());
+  EXPECT_FALSE(ui().DragAt({600, 700}, {0, 0})) << "released: nothing under the pointer";
+  EXPECT_TRUE(ui().DragAt({200, 320}, {0, 0})) << "released: the widget under the pointer";
+  EXPECT_FLOAT_EQ(other.Value(), 2.5f);
+}
+
+TEST_F(UiDrag, ADragBegunOnNothingTakesNothingItCrosses) {
+  EXPECT_FALSE(ui().BeginDrag({800, 900}));
+  EXPECT_FALSE(ui().DragAt({200, 120}, {0, 0}));
+  EXPECT_FLOAT_EQ(slider->Value(), 0.0f);
+}
+
+TEST_F(UiDrag, EachPointerKeepsItsOwnWidget) {
+  slider->SetMaxValue(10);
+  Slider& other = MakeSlider("Other", 300);
+  ASSERT_TRUE(ui().BeginDrag({200, 120}, 1));
+  ASSERT_TRUE(ui().BeginDrag({200, 320}, 2));
+  EXPECT_TRUE(ui().DragAt({300, 320}, {0, 0}, 1));
+  EXPECT_TRUE(ui().DragAt({400, 120}, {0, 0}, 2));
+  EXPECT_FLOAT_EQ(slider->Value(), 5.0f);
+  EXPECT_FLOAT_EQ(other.Value(), 7.5f);
+}
+
+TEST_F(UiDrag, ADestroyedCapturedWidgetEndsTheDragAndPassesItOnToNobody) {
+  ASSERT_TRUE(ui().BeginDrag({200, 120}));
+  scene().Destroy(slider->gameObject());
+  runtime.Frame(0.02f);
+  Slider& replacement = MakeSlider("Replacement", 100);
+  EXPECT_FALSE(ui().DragAt({300, 120}, {0, 0}));
+  EXPECT_FLOAT_EQ(replacement.Value(), 0.0f);
+  ui().EndDrag();
+  EXPECT_TRUE(ui().DragAt({300, 120}, {0, 0}));
+  EXPECT_FLOAT_EQ(replacement.Value(), 5.0f);
+}
+
 // --- scroll views ---
 
 class UiScrollRect : public UiFixture {
