@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <iostream>
 
 #ifndef SEVEN_ASSETS_DIR
 #define SEVEN_ASSETS_DIR "assets"
@@ -167,6 +168,23 @@ std::optional<AppOptions> ParseAppOptions(int argc, char** argv, std::string& er
       error = "unknown option \"" + arg + "\" (see --help)";
       return std::nullopt;
     }
+  }
+  return options;
+}
+
+std::optional<AppOptions> ParseCommandLine(int argc, char** argv, const char* program,
+                                           int& exitCode) {
+  std::string error;
+  bool wantsHelp = false;
+  auto options = ParseAppOptions(argc, argv, error, wantsHelp);
+  if (wantsHelp) {
+    std::cout << AppUsage(argv[0]);
+    exitCode = 0;
+    return std::nullopt;
+  }
+  if (!options) {
+    std::cerr << program << ": " << error << "\n";
+    exitCode = 2;
   }
   return options;
 }

@@ -42,6 +42,12 @@ struct AppOptions {
 std::optional<AppOptions> ParseAppOptions(int argc, char** argv, std::string& error,
                                           bool& wantsHelp);
 
+/// The apps' front door: parses the arguments, prints the help (--help) or the error itself, and
+/// returns the options; nullopt with `exitCode` set (0 after the help, 2 after a bad argument)
+/// when the app should stop at once.
+std::optional<AppOptions> ParseCommandLine(int argc, char** argv, const char* program,
+                                           int& exitCode);
+
 /// Help text listing every option.
 std::string AppUsage(const char* program);
 

@@ -7,17 +7,9 @@
 #include "app/desktop/DesktopApp.h"
 
 int main(int argc, char** argv) {
-  std::string error;
-  bool wantsHelp = false;
-  auto options = app::ParseAppOptions(argc, argv, error, wantsHelp);
-  if (wantsHelp) {
-    std::cout << app::AppUsage(argv[0]);
-    return 0;
-  }
-  if (!options) {
-    std::cerr << "seven_isles: " << error << "\n";
-    return 2;
-  }
+  int exitCode = 0;
+  auto options = app::ParseCommandLine(argc, argv, "seven_isles", exitCode);
+  if (!options) return exitCode;
   if (options->screenshot && options->frames < 1) {
     std::cerr << "seven_isles: --screenshot needs --frames N with N >= 1 (the frame to capture)\n";
     return 2;

@@ -146,17 +146,9 @@ class Voyages {
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::string error;
-  bool wantsHelp = false;
-  auto options = app::ParseAppOptions(argc, argv, error, wantsHelp);
-  if (wantsHelp) {
-    std::cout << app::AppUsage(argv[0]);
-    return 0;
-  }
-  if (!options) {
-    std::cerr << "seven_sim: " << error << "\n";
-    return 2;
-  }
+  int exitCode = 0;
+  auto options = app::ParseCommandLine(argc, argv, "seven_sim", exitCode);
+  if (!options) return exitCode;
   // A voyage takes about three seconds of game time; leave room for the ones asked for.
   if (options->frames < 0) options->frames = 600 + 300 * options->sailThrough;
 
