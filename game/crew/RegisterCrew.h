@@ -1,0 +1,8 @@
+#pragma once
+
+namespace game {
+
+/// Registers the crew subsystem's component types under their content names.
+void RegisterCrewComponents();
+
+}  // namespace game

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace game {
+
+/// Registers the missions subsystem's component types under their content names.
+void RegisterMissionsComponents();
+
+}  // namespace game
