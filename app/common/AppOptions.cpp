@@ -72,6 +72,9 @@ std::string AppUsage(const char* program) {
   --set-pref KEY=TYPE:VALUE   set a preference before start (TYPE: int, float, string)
   --screenshot FILE     desktop: write a PNG of the last frame (use with --frames)
   --dev-menu            desktop: enable the developer menu (F1 or a three-finger touch)
+  --script FILE         simulator: play the steps of a script file (see the README)
+  --record FILE         desktop: write the session (presses, joystick, adverts) as a script
+                        that the simulator replays with --script
   --verbose             also print the debug log lines
   --help                this text
 )";
@@ -162,6 +165,10 @@ std::optional<AppOptions> ParseAppOptions(int argc, char** argv, std::string& er
       options.screenshot = value;
     } else if (arg == "--dev-menu") {
       options.developerMenu = true;
+    } else if (arg == "--script" || arg == "--record") {
+      if (!(value = needValue(i, arg.c_str()))) return std::nullopt;
+      (arg == "--script" ? options.script : options.record) = value;
+      options.steppedClock = true;
     } else if (arg == "--verbose") {
       options.verbose = true;
     } else {

@@ -33,7 +33,15 @@ struct AppOptions {
   bool bot = false;     // sim: a scripted player fights the island's enemies
   std::optional<std::filesystem::path> screenshot;
   bool developerMenu = false;
-  bool verbose = false;  // --verbose: debug log lines too
+  bool verbose = false;                         // --verbose: debug log lines too
+  std::optional<std::filesystem::path> script;  // sim: play this script (SimScript.h)
+  std::optional<std::filesystem::path> record;  // desktop: write the session as a script
+  /// The device clock is a manual one that the app moves on by each frame's seconds, so a
+  /// scripted or recorded run keeps the same timestamps (set for --script and --record).
+  bool steppedClock = false;
+  /// Where a stepped clock starts (milliseconds since the Unix epoch); none: the machine's time
+  /// now, to the whole millisecond so a recording can state it exactly.
+  std::optional<long long> clockStartMilliseconds;
   std::vector<PrefOverride> prefs;
 };
 

@@ -20,7 +20,13 @@ engine::RuntimeConfig MakeConfig(const AppOptions& options) {
   engine::RuntimeConfig config;
   config.assetsDir = options.assetsDir;
   if (!options.inMemory) config.dataDir = engine::ResolveDataFolder(options.dataDir);
-  config.deviceClock = std::make_unique<engine::SystemClock>();
+  if (options.steppedClock) {
+    const long long start = options.clockStartMilliseconds.value_or(
+        engine::SystemClock().UtcNow().ToUnixMilliseconds());
+    config.deviceClock =
+        std::make_unique<engine::ManualClock>(engine::DateTime::FromUnixMilliseconds(start));
+  } else
+    config.deviceClock = std::make_unique<engine::SystemClock>();
   return config;
 }
 

@@ -53,6 +53,10 @@ bool DesktopApp::Open() {
   engine::Application& application = runtime_.Service<engine::Application>();
   application.SetPlatform("Desktop");
   application.SetUrlHandler([this](std::string_view url) { return urls_.Open(url); });
+  if (session_.Options().record) {
+    recorder_ = std::make_unique<SessionRecorder>(runtime_, *session_.Options().record);
+    recorder_->Begin(window_.FramebufferWidth(), window_.FramebufferHeight());
+  }
   return true;
 }
 
@@ -66,16 +70,19 @@ void DesktopApp::ApplyScreenSize(int width, int height) {
 void DesktopApp::Pause(bool paused) {
   if (paused == paused_) return;
   paused_ = paused;
+  if (recorder_) recorder_->Paused(paused);
   if (paused) router_->CancelAll();
   runtime_.SetApplicationPaused(paused);
 }
 
 void DesktopApp::OnResize(int width, int height) {
   ApplyScreenSize(width, height);
+  if (recorder_) recorder_->Resized(width, height);
 }
 
 void DesktopApp::OnFocus(bool focused) {
   if (!focused) router_->CancelAll();  // releases that happen elsewhere never arrive
+  if (recorder_) recorder_->Focused(focused);
   runtime_.SetApplicationFocused(focused);
 }
 
@@ -120,6 +127,8 @@ void DesktopApp::Draw() {
 int DesktopApp::Run() {
   const app::AppOptions& options = session_.Options();
   const bool fixedFrames = options.frames >= 0;
+  // A recording steps evenly too, so the simulator can replay it frame for frame.
+  const bool evenSteps = fixedFrames || recorder_;
   startSeconds_ = Window::Seconds();
   double last = startSeconds_;
   int exitCode = 0;
@@ -129,14 +138,16 @@ int DesktopApp::Run() {
     if (router_->TakeDevMenuRequest() && devMenuEnabled_) devMenu_.Toggle();
     const double now = Window::Seconds();
     // A counted run steps evenly so it shows the same thing on every machine.
-    const float dt = fixedFrames ? options.frameSeconds : ClampFrameDelta(now - last);
+    const float dt = evenSteps ? options.frameSeconds : ClampFrameDelta(now - last);
     last = now;
     if (minimized_ && !fixedFrames) {
       Window::WaitEvents(0.25);  // nothing to show; the game is paused
       continue;
     }
     router_->ApplyKeyboardAxes();
+    if (recorder_) recorder_->BeforeFrame();
     runtime_.Frame(dt);
+    if (recorder_) recorder_->AfterFrame(dt);
     urls_.Reap();
     ++frame;
     if (fixedFrames && frame == options.frames && options.screenshot) {
@@ -154,6 +165,15 @@ int DesktopApp::Run() {
   // Leaving saves as going to the background does: the game flushes what it keeps.
   Pause(true);
   if (!runtime_.Prefs().Flush()) exitCode = exitCode ? exitCode : 1;
+  if (recorder_) {
+    std::string error;
+    if (recorder_->Write(error)) {
+      std::printf("session recorded in %s\n", options.record->string().c_str());
+    } else {
+      engine::Log::Error(error);
+      exitCode = exitCode ? exitCode : 1;
+    }
+  }
   return exitCode;
 }
 

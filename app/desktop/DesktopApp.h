@@ -13,6 +13,7 @@
 #include "app/desktop/DevMenuModel.h"
 #include "app/desktop/FontAtlas.h"
 #include "app/desktop/PointerRouter.h"
+#include "app/desktop/SessionRecorder.h"
 #include "app/desktop/UiBatchBuilder.h"
 #include "app/desktop/UiRenderer.h"
 #include "app/desktop/UrlOpener.h"
@@ -59,6 +60,7 @@ class DesktopApp : public WindowListener {
   UiRenderer ui_;
   std::unique_ptr<UiBatchBuilder> batch_;
   std::unique_ptr<PointerRouter> router_;
+  std::unique_ptr<SessionRecorder> recorder_;  // --record
   DevMenu devMenu_;
   DevMenuModel devModel_;
   UrlOpener urls_;

@@ -4,10 +4,8 @@
 #include <limits>
 #include <utility>
 
+#include "app/sim/Steering.h"
 #include "engine/core/EnumNames.h"
-#include "engine/input/Joystick.h"
-#include "engine/physics/PhysicsWorld.h"
-#include "engine/physics/RaycastHit.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Runtime.h"
 #include "engine/scene/Scene.h"
@@ -21,7 +19,6 @@
 #include "game/ship/CharacterHealth.h"
 #include "game/ship/CharacterMovement.h"
 #include "game/ship/CharacterShooting.h"
-#include "game/ship/MovementJoystick.h"
 #include "game/ship/RewardRessurectPanel.h"
 
 namespace app {
@@ -37,14 +34,6 @@ std::string Describe(const game::Enemies& enemy) {
   std::snprintf(text, sizeof text, "%s (%.*s level %d)", enemy.gameObject().Name().c_str(),
                 static_cast<int>(kind.size()), kind.data(), enemy.level);
   return text;
-}
-
-engine::Joystick* Stick() {
-  return engine::Joystick::Find(game::MovementJoystick::kName);
-}
-
-void Centre() {
-  if (engine::Joystick* stick = Stick()) stick->SetAxes(0.0f, 0.0f);
 }
 
 }  // namespace
@@ -93,7 +82,7 @@ void Bot::AfterFrame() {
   if (!ship->ActiveInHierarchy() || (health && health->IsSinking()) || !movement || !shooting) {
     mode_ = Mode::Sunk;
     target_.Reset();
-    Centre();
+    CentreStick();
     return;
   }
 
@@ -109,7 +98,7 @@ void Bot::AfterFrame() {
     // Only stop where the island does not block the line of fire.
     if (firing && enemy->isBarrier()) {
       mode_ = Mode::Firing;
-      Centre();
+      CentreStick();
     } else {
       mode_ = Mode::Chasing;
       Steer(*ship, enemyAt);
@@ -118,7 +107,7 @@ void Bot::AfterFrame() {
   }
   if ((anchor_ - at).Magnitude() <= kArrivedDistance) {
     mode_ = Mode::Waiting;
-    Centre();
+    CentreStick();
   } else {
     mode_ = Mode::Returning;
     Steer(*ship, anchor_);
@@ -143,23 +132,7 @@ game::Enemies* Bot::NearestEnemyInReach(const engine::Vector3& ship, float saili
 }
 
 void Bot::Steer(engine::GameObject& ship, engine::Vector3 toward) {
-  engine::Joystick* stick = Stick();
-  if (!stick) return;
-  const engine::Vector3 at = Flat(ship.transform().Position());
-  engine::Vector3 heading = (toward - at).Normalized();
-  // The ship will not sail into the island; go round it along the shore instead.
-  auto* movement = ship.GetComponent<game::CharacterMovement>();
-  engine::RaycastHit hit;
-  const float probe = (movement ? movement->distance : 6.0f) + 2.0f;
-  const int obstacles = movement ? movement->layerMask : 1 << game::Enemies::kBarrierLayer;
-  if (runtime_.Service<engine::PhysicsWorld>().Raycast(ship.transform().Position(), heading, probe,
-                                                       hit, obstacles)) {
-    engine::Vector3 around = engine::Vector3{-at.z, 0.0f, at.x}.Normalized();
-    if (engine::Vector3::Dot(around, heading) < 0.0f) around = around * -1.0f;
-    // Lean a little outward so the probe clears the shore.
-    heading = (around + at.Normalized() * 0.3f).Normalized();
-  }
-  stick->SetAxes(heading.x, heading.z);
+  SteerShip(runtime_, ship, toward);
 }
 
 void Bot::DeclineOffer() {

@@ -7,27 +7,31 @@
 // is printed as it happens.
 
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "app/common/AppOptions.h"
 #include "app/common/GameSession.h"
 #include "app/sim/Bot.h"
+#include "app/sim/ScriptRunner.h"
+#include "app/sim/ScriptedGame.h"
+#include "app/sim/StateSnapshot.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/Preferences.h"
-#include "game/core/BuildingType.h"
-#include "game/core/Currency.h"
 #include "game/core/GameData.h"
 #include "game/core/Wallet.h"
 #include "game/islands/MapPopupContent.h"
 #include "game/islands/OrderIslandConfig.h"
 #include "game/islands/SceneTransition.h"
 #include "game/publisher/Vorlane.h"
-#include "game/ship/ShipStatsHolder.h"
 
 namespace {
 
@@ -51,37 +55,14 @@ void InstallSeaReportPrinter() {
   });
 }
 
-// "gold 10, barrels 2, black marks 1, keys 0, crystals 0, rum 0", or "no wallet".
-std::string WalletBalances() {
-  game::Wallet* wallet = game::Wallet::Instance();
-  if (!wallet) return "no wallet";
-  char text[160];
-  std::snprintf(text, sizeof text,
-                "gold %d, barrels %d, black marks %d, keys %d, crystals %d, rum %d",
-                wallet->GetCount(game::Currency::Gold), wallet->GetCount(game::Currency::Barrel),
-                wallet->GetCount(game::Currency::BlackMark), wallet->GetCount(game::Currency::Key),
-                wallet->GetCount(game::Currency::Crystal), wallet->GetCount(game::Currency::Rum));
-  return text;
-}
-
 void PrintIsland(const char* what, engine::Runtime& runtime) {
   game::SceneTransition* transition = game::SceneTransition::Instance();
   const game::OrderIslandConfig& order = transition->OrderConfig();
   std::printf("%s island %d (%s), scene %d of %d islands\n", what, game::GameData::IslandNumber(),
               order.GetNameIslandIndex().c_str(), runtime.ActiveSceneNumber(),
               order.TotalIslands());
-  if (game::Wallet::Instance()) std::printf("  wallet: %s\n", WalletBalances().c_str());
-  using game::BuildingType;
-  std::printf(
-      "  levels: lighthouse %d, shipyard %d, marketplace %d, brothel %d (income %d, capacity %d),"
-      " academy %d, ship %d\n",
-      game::GameData::GetBuildingLevel(BuildingType::Lighthouse),
-      game::GameData::GetBuildingLevel(BuildingType::Shipyard),
-      game::GameData::GetBuildingLevel(BuildingType::Marketplace),
-      game::GameData::GetBuildingLevel(BuildingType::Brothel), game::GameData::BrothelIncomeLevel(),
-      game::GameData::BrothelCapacityLevel(),
-      game::GameData::GetBuildingLevel(BuildingType::Academy),
-      game::ShipStatsHolder::ForCurrentRuntime().Level());
+  if (game::Wallet::Instance()) std::printf("  wallet: %s\n", app::WalletBalances().c_str());
+  std::printf("  levels: %s\n", app::LevelsLine().c_str());
 }
 
 // In manual mode the player taps the move button on the next island's page of the sea map.
@@ -143,16 +124,69 @@ class Voyages {
   bool startPrinted_ = false;
 };
 
+std::optional<std::string> ReadFile(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// --script: exit 0 when every step ran, 2 when the script cannot be read, 1 when a step failed.
+int RunScript(const app::AppOptions& options) {
+  const std::string label = options.script->string();
+  const std::optional<std::string> text = ReadFile(*options.script);
+  if (!text) {
+    std::fprintf(stderr, "seven_sim: cannot read the script %s\n", label.c_str());
+    return 2;
+  }
+  std::string error;
+  std::optional<std::vector<app::ScriptStep>> steps = app::ParseScript(*text, label, error);
+  if (!steps) {
+    std::fprintf(stderr, "seven_sim: %s\n", error.c_str());
+    return 2;
+  }
+  app::AppOptions scripted = options;
+  // A recording states where its clock started; the game must start there, not only later.
+  if (!steps->empty() && steps->front().kind == app::ScriptStep::Kind::ClockSet)
+    scripted.clockStartMilliseconds = steps->front().milliseconds;
+  app::ScriptedGame game(scripted);
+  if (!game.Start()) return 1;
+  app::ScriptRunner runner(game, std::move(*steps), label, options.frameSeconds, std::cout);
+  const bool ok = runner.Run(error);
+  std::cout.flush();
+  if (!ok) std::fprintf(stderr, "seven_sim: %s\n", error.c_str());
+  std::printf("script %s after %lld frames; wallet at the end: %s\n", ok ? "finished" : "stopped",
+              runner.FramesRun(), app::WalletBalances().c_str());
+  engine::Runtime& runtime = game.Runtime();
+  runtime.SetApplicationPaused(true);
+  const bool saved = runtime.Prefs().Flush();
+  if (!saved) std::fprintf(stderr, "seven_sim: the store could not be written at the end\n");
+  if (options.dumpPrefs) std::cout << runtime.Prefs().ToJson(2) << "\n";
+  return ok && saved ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   int exitCode = 0;
   auto options = app::ParseCommandLine(argc, argv, "seven_sim", exitCode);
   if (!options) return exitCode;
+  if (options->script && (options->bot || options->sailOn || options->frames >= 0)) {
+    std::fprintf(stderr,
+                 "seven_sim: --script plays the whole run; leave out --bot, --sail-on and "
+                 "--frames (the script's own steps steer, sail and wait)\n");
+    return 2;
+  }
+  InstallSeaReportPrinter();
+  if (options->script) {
+    const int code = RunScript(*options);
+    engine::Log::SetSink({});
+    return code;
+  }
   // A voyage takes about three seconds of game time; leave room for the ones asked for.
   if (options->frames < 0) options->frames = 600 + 300 * options->sailThrough;
 
-  InstallSeaReportPrinter();
   app::GameSession session(*options);
   if (!session.Start()) return 1;
   engine::Runtime& runtime = session.Runtime();
@@ -171,14 +205,14 @@ int main(int argc, char** argv) {
     if (frame % options->printEvery == 0 || frame == options->frames)
       std::printf("frame %d  game time %.2f s  scene %d  objects %zu  wallet: %s\n", frame,
                   runtime.Clock().Time(), runtime.ActiveSceneNumber(),
-                  runtime.GetScene().ObjectCount(), WalletBalances().c_str());
+                  runtime.GetScene().ObjectCount(), app::WalletBalances().c_str());
   }
   if (voyages.Unfinished())
     std::printf("the frames ran out before every voyage asked for was made (--frames)\n");
   if (bot)
     std::printf("bot: %d kills, %d sinkings, %d respawns, %d revive offers declined\n",
                 bot->Kills(), bot->Sinkings(), bot->Respawns(), bot->DeclinedOffers());
-  std::printf("wallet at the end: %s\n", WalletBalances().c_str());
+  std::printf("wallet at the end: %s\n", app::WalletBalances().c_str());
   runtime.Prefs().Flush();
   if (options->dumpPrefs) std::cout << runtime.Prefs().ToJson(2) << "\n";
   engine::Log::SetSink({});

@@ -73,10 +73,10 @@ void Joystick::Release() {
   base_ = restPosition_;
 }
 
-void Joystick::SetAxes(float horizontal, float vertical) {
+void Joystick::SetAxes(float horizontal, float vertical, bool holdAtZero) {
   if (!IsActiveAndEnabled()) return;
   scriptRaw_ = {horizontal, vertical};
-  scripted_ = scriptRaw_ != Vector2::Zero();
+  scripted_ = holdAtZero || scriptRaw_ != Vector2::Zero();
 }
 
 void Joystick::SetKeyboardAxes(float horizontal, float vertical) {

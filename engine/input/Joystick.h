@@ -54,8 +54,9 @@ class Joystick : public Component {
   void Release();
 
   // --- other sources ---
-  /// Scripted axes (bots, tutorials); (0, 0) stops scripting.
-  void SetAxes(float horizontal, float vertical);
+  /// Scripted axes (bots, tutorials, scripts); (0, 0) stops scripting unless `holdAtZero`, which
+  /// keeps the stick held at rest as a finger in the dead zone does.
+  void SetAxes(float horizontal, float vertical, bool holdAtZero = false);
   /// Keyboard axes, used while neither a pointer nor a script holds the stick.
   void SetKeyboardAxes(float horizontal, float vertical);
 

@@ -203,6 +203,7 @@ bool UiSystem::ClickAt(Vector2 screenPoint) {
   Selectable* target = HitTest(screenPoint);
   if (!target) return false;
   target->OnClickAt(screenPoint);
+  if (pressObserver_) pressObserver_(*target, screenPoint);
   return true;
 }
 

@@ -118,6 +118,7 @@ void LocalKit::showRewarded(std::string_view place, std::function<void(bool)> on
   showing_ = LocalKitAdvert{std::string(place), VorlaneAdKind::Rewarded, settings_.advertSeconds};
   rewardedClose_ = std::move(onClose);
   autoWatched_ = Watched(place);
+  if (advertShown_) advertShown_(*showing_);
 }
 
 bool LocalKit::showInterstitial(std::string_view place, std::function<void()> onClose) {
@@ -128,12 +129,14 @@ bool LocalKit::showInterstitial(std::string_view place, std::function<void()> on
   showing_ =
       LocalKitAdvert{std::string(place), VorlaneAdKind::Interstitial, settings_.advertSeconds};
   interstitialClose_ = std::move(onClose);
+  if (advertShown_) advertShown_(*showing_);
   return true;
 }
 
 bool LocalKit::Finish(bool watched) {
   if (!showing_) return false;
   const VorlaneAdKind kind = showing_->kind;
+  if (advertClosed_) advertClosed_(*showing_, watched);
   // Clear the state before calling back, so the callback may show the next advert.
   showing_.reset();
   std::function<void(bool)> rewarded = std::move(rewardedClose_);

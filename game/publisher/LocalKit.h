@@ -8,6 +8,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "game/publisher/LocalKitSettings.h"
 #include "game/publisher/LocalizationTable.h"
@@ -35,6 +36,14 @@ class LocalKit final : public VorlaneKit {
   /// Closes the advert being shown now; `watched` is what a rewarded callback receives. The
   /// callback runs here. False when no advert is showing.
   bool Finish(bool watched);
+
+  /// Called as each advert goes up, and as it closes with whether it counted as watched (a
+  /// session recorder's hooks); one observer each, empty to remove it.
+  void SetAdvertObservers(std::function<void(const LocalKitAdvert&)> shown,
+                          std::function<void(const LocalKitAdvert&, bool watched)> closed) {
+    advertShown_ = std::move(shown);
+    advertClosed_ = std::move(closed);
+  }
 
   /// True once init was called.
   bool WasStarted() const { return started_; }
@@ -78,6 +87,8 @@ class LocalKit final : public VorlaneKit {
   float startElapsed_ = 0.0f;
 
   std::optional<LocalKitAdvert> showing_;
+  std::function<void(const LocalKitAdvert&)> advertShown_;
+  std::function<void(const LocalKitAdvert&, bool)> advertClosed_;
   std::function<void(bool)> rewardedClose_;
   std::function<void()> interstitialClose_;
   bool autoWatched_ = true;
