@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <initializer_list>
 
+#include "engine/scene/GameObject.h"
+
 namespace app {
 namespace {
 
@@ -375,6 +377,13 @@ std::string QuoteWord(std::string_view word) {
     out += c;
   }
   return out + "\"";
+}
+
+std::string ScriptPathOf(const engine::GameObject& object) {
+  std::string path = object.Name();
+  for (const engine::Transform* t = object.transform().Parent(); t; t = t->Parent())
+    path = t->gameObject().Name() + "/" + path;
+  return path;
 }
 
 std::string FormatStep(const ScriptStep& s) {

@@ -22,6 +22,10 @@
 
 #include "app/common/AppOptions.h"
 
+namespace engine {
+class GameObject;
+}  // namespace engine
+
 namespace app {
 
 /// A state the script waits for or checks.
@@ -85,5 +89,8 @@ std::string FormatStep(const ScriptStep& step);
 
 /// A word written so the parser reads it back whole (quoted when it holds blanks or quotes).
 std::string QuoteWord(std::string_view word);
+
+/// The '/' path from its root object by which a script names the object.
+std::string ScriptPathOf(const engine::GameObject& object);
 
 }  // namespace app

@@ -26,13 +26,6 @@ app::ScriptStep Step(Kind kind) {
   return step;
 }
 
-std::string PathOf(const engine::GameObject& object) {
-  std::string path = object.Name();
-  for (const engine::Transform* t = object.transform().Parent(); t; t = t->Parent())
-    path = t->gameObject().Name() + "/" + path;
-  return path;
-}
-
 }  // namespace
 
 SessionRecorder::SessionRecorder(engine::Runtime& runtime, std::filesystem::path file)
@@ -53,7 +46,7 @@ void SessionRecorder::Begin(int width, int height) {
   runtime_.Service<engine::UiSystem>().SetPressObserver(
       [this](engine::Selectable& widget, engine::Vector2 point) {
         app::ScriptStep press = Step(Kind::Press);
-        press.text = PathOf(widget.gameObject());
+        press.text = app::ScriptPathOf(widget.gameObject());
         press.x = press.y = 0.5;
         if (auto* rect = widget.gameObject().GetComponent<engine::RectTransform>()) {
           const engine::Rect area = rect->ComputeRect();

@@ -58,14 +58,6 @@ engine::Selectable* FirstSelectable(engine::GameObject& object) {
   return nullptr;
 }
 
-// The path of an object from its root, for messages.
-std::string PathOf(const engine::GameObject& object) {
-  std::string path = object.Name();
-  for (const engine::Transform* t = object.transform().Parent(); t; t = t->Parent())
-    path = t->gameObject().Name() + "/" + path;
-  return path;
-}
-
 bool Compare(double a, const std::string& op, double b) {
   if (op == "==") return a == b;
   if (op == "!=") return a != b;
@@ -301,7 +293,7 @@ bool ScriptRunner::Press(const ScriptStep& step, std::string& problem) {
   if (hit != widget) {
     const engine::Graphic* top = ui.Raycast(point);
     problem = "'" + path + "'" +
-              (top ? " is covered there by '" + PathOf(top->gameObject()) + "'"
+              (top ? " is covered there by '" + ScriptPathOf(top->gameObject()) + "'"
                    : std::string(" is off screen or takes no presses there"));
     return false;
   }
