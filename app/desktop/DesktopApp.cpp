@@ -4,6 +4,8 @@
 
 #include "app/desktop/FrameTiming.h"
 #include "app/desktop/ScreenCapture.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/openal/OpenAlBackend.h"
 #include "engine/camera/Screen.h"
 #include "engine/core/Log.h"
 #include "engine/input/Joystick.h"
@@ -53,6 +55,11 @@ bool DesktopApp::Open() {
   engine::Application& application = runtime_.Service<engine::Application>();
   application.SetPlatform("Desktop");
   application.SetUrlHandler([this](std::string_view url) { return urls_.Open(url); });
+  std::string audioError;
+  if (auto audio = engine::OpenAlBackend::Open(SEVEN_SOUNDS_DIR, audioError))
+    runtime_.Service<engine::AudioSystem>().SetBackend(std::move(audio));
+  else
+    engine::Log::Warning(audioError);
   if (session_.Options().record) {
     recorder_ = std::make_unique<SessionRecorder>(runtime_, *session_.Options().record);
     recorder_->Begin(window_.FramebufferWidth(), window_.FramebufferHeight());

@@ -32,7 +32,6 @@ SessionRecorder::SessionRecorder(engine::Runtime& runtime, std::filesystem::path
     : runtime_(runtime), file_(std::move(file)) {}
 
 SessionRecorder::~SessionRecorder() {
-  if (auto* ui = runtime_.FindService<engine::UiSystem>()) ui->SetPressObserver({});
   if (auto* kit = game::Vorlane::KitAs<game::LocalKit>()) kit->SetAdvertObservers({}, {});
 }
 
@@ -43,7 +42,8 @@ void SessionRecorder::Begin(int width, int height) {
     set.milliseconds = clock->UtcNow().ToUnixMilliseconds();
     Add(std::move(set));
   }
-  runtime_.Service<engine::UiSystem>().SetPressObserver(
+  pressed_ = engine::Subscription(
+      runtime_.Service<engine::UiSystem>().Pressed(),
       [this](engine::Selectable& widget, engine::Vector2 point) {
         app::ScriptStep press = Step(Kind::Press);
         press.text = app::ScriptPathOf(widget.gameObject());

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "app/common/SimScript.h"
+#include "engine/core/Event.h"
 #include "engine/math/Vector2.h"
 
 namespace engine {
@@ -60,6 +61,7 @@ class SessionRecorder {
   engine::Vector2 stick_;
   /// The entry of the advert on show, whose outcome comes when it closes.
   std::optional<size_t> advert_;
+  engine::Subscription pressed_;
 };
 
 }  // namespace desktop

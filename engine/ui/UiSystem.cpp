@@ -203,7 +203,7 @@ bool UiSystem::ClickAt(Vector2 screenPoint) {
   Selectable* target = HitTest(screenPoint);
   if (!target) return false;
   target->OnClickAt(screenPoint);
-  if (pressObserver_) pressObserver_(*target, screenPoint);
+  pressed_.Raise(*target, screenPoint);
   return true;
 }
 

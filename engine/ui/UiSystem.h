@@ -12,14 +12,13 @@
 // interactable in its hierarchy. Otherwise nothing is pressed: a label or a disabled button over
 // a button blocks it, as players expect. Screen points are pixels, origin bottom-left, y up.
 
-#include <functional>
 #include <map>
 #include <memory>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
+#include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector2.h"
 #include "engine/scene/Runtime.h"
@@ -63,11 +62,9 @@ class UiSystem : public RuntimeService {
   bool Click(Selectable& widget);
   /// HitTest then a press at the point; true when a widget was pressed.
   bool ClickAt(Vector2 screenPoint);
-  /// Called after every press that ClickAt made, with the widget and the point (a session
-  /// recorder's hook); one observer, empty to remove it.
-  void SetPressObserver(std::function<void(Selectable&, Vector2)> observer) {
-    pressObserver_ = std::move(observer);
-  }
+  /// Raised after every press that ClickAt made, with the widget and the point (click sounds,
+  /// session recorders).
+  Event<Selectable&, Vector2>& Pressed() { return pressed_; }
   /// Presses the first enabled widget on the active object at this '/' path from a root
   /// ("Canvas/Popup/Close"); false when missing or not pressable. For tests and scripts.
   bool ClickPath(std::string_view path);
@@ -121,7 +118,7 @@ class UiSystem : public RuntimeService {
   std::vector<SortingRoot> roots_;
   std::vector<DragCapture> drags_;
   std::map<std::string, std::unique_ptr<SpriteAtlas>, std::less<>> atlases_;
-  std::function<void(Selectable&, Vector2)> pressObserver_;
+  Event<Selectable&, Vector2> pressed_;
 };
 
 }  // namespace engine

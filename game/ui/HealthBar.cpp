@@ -3,12 +3,14 @@
 #include <charconv>
 #include <cmath>
 
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Format.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/core/GameData.h"
 #include "game/core/TableLoader.h"
 #include "game/publisher/Vorlane.h"
 #include "game/ui/FillArea.h"
@@ -174,6 +176,9 @@ void HealthBar::ShowDamageText(float damage, bool withCrit) {
   const std::string amount = FormatNumber(damage);
   if (withCrit) {
     Popup(engine::Format("{0}!", amount), &Colors().critColor);
+    // A critical hit rings out over the ordinary hit sound of the cannonball.
+    if (GameData::isSoundsOn())
+      runtime().Service<engine::AudioSystem>().PlayOneShot(kCriticalClip, 0.8f);
   } else {
     Popup(amount, &Colors().damageText);
   }

@@ -121,6 +121,8 @@ class HealthBar : public engine::Component {
   void ShowGoldText(int amount);
   /// The text and colour of the newest pop-up still alive; empty when none.
   std::string LastPopupText() const;
+  /// The sound of a critical hit.
+  static constexpr const char* kCriticalClip = "cannon_hit_critical";
   engine::Color LastPopupColor() const;
 
   /// The colour set in use.

@@ -21,6 +21,7 @@
 #include "game/ui/SettingPopup.h"
 #include "game/ui/SettingsButton.h"
 #include "game/ui/SliderSoft.h"
+#include "game/ui/GameSounds.h"
 #include "game/ui/SoundRandomizer.h"
 #include "game/ui/ToggleAnimationEvent.h"
 #include "game/ui/ToggleTween.h"
@@ -64,6 +65,7 @@ void RegisterHudComponents() {
   registry.Register<SettingsButton>("SettingsButton");
   registry.Register<MusicManager>("MusicManager");
   registry.Register<SoundRandomizer>("SoundRandomizer");
+  registry.Register<GameSounds>("GameSounds");
   registry.Register<Tutorial>("Tutorial");
   registry.Register<Window>("Window");
   registry.Register<SelfDestroy>("SelfDestroy");
