@@ -116,6 +116,10 @@ void ChestPoint::Respawn() {
   if (const engine::Template* tmpl = TemplateResolver::Resolve(data->chest)) SpawnChest(*tmpl);
 }
 
+int ChestPoint::GoldFor(int coin, float intimidation) {
+  return coin + engine::Mathf::TruncToInt(static_cast<float>(coin) * intimidation);
+}
+
 void ChestPoint::SpawnChest(const engine::Template& tmpl) {
   engine::GameObject* chest =
       scene().Instantiate(tmpl, transform().Position(), transform().Rotation());
@@ -124,7 +128,7 @@ void ChestPoint::SpawnChest(const engine::Template& tmpl) {
   const float intimidation = data ? data->LootIncreaseFactor() : 0.0f;
   if (TakeCoin* coins = chest->GetComponent<TakeCoin>()) {
     coins->chestPoint = this;
-    coins->gold = coin + engine::Mathf::TruncToInt(static_cast<float>(coin) * intimidation);
+    coins->gold = GoldFor(coin, intimidation);
   }
   currentChest = chest;
 }

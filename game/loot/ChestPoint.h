@@ -62,7 +62,9 @@ class ChestPoint : public engine::Component {
   void UpdateTimer(float deltaSeconds);
   /// Puts a chest here (gold and ads points both spawn GameData's chest).
   void Respawn();
-  /// Creates `tmpl` here with coin + trunc(coin * the academy's intimidation) gold.
+  /// coin + trunc(coin * intimidation): the gold of a chest spawned at a point of `coin`.
+  static int GoldFor(int coin, float intimidation);
+  /// Creates `tmpl` here with GoldFor(coin, the academy's intimidation) gold.
   void SpawnChest(const engine::Template& tmpl);
   /// This point's chest has paid out: store now and restart the countdown.
   void OnFarmCurrentChest();
