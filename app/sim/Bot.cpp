@@ -1,11 +1,13 @@
 #include "app/sim/Bot.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <limits>
 #include <utility>
 
 #include "app/sim/Steering.h"
 #include "engine/core/EnumNames.h"
+#include "engine/physics/Collider.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Runtime.h"
 #include "engine/scene/Scene.h"
@@ -16,9 +18,14 @@
 #include "game/core/Wallet.h"
 #include "game/enemies/Enemies.h"
 #include "game/enemies/TypeEnemies.h"
+#include "game/loot/RewardChestPanel.h"
+#include "game/loot/TakeBarrels.h"
+#include "game/loot/TakeCoin.h"
+#include "game/loot/TakeLostedLoot.h"
 #include "game/ship/CharacterHealth.h"
 #include "game/ship/CharacterMovement.h"
 #include "game/ship/CharacterShooting.h"
+#include "game/ship/Farming.h"
 #include "game/ship/RewardRessurectPanel.h"
 
 namespace app {
@@ -65,6 +72,7 @@ void Bot::Report(const std::string& what) {
 void Bot::AfterFrame() {
   WatchSpawns();
   DeclineOffer();
+  DeclineChestOffer();
   game::GameData* data = game::GameData::Instance();
   engine::GameObject* ship = data ? data->character.Get() : nullptr;
   if (!ship) {
@@ -86,9 +94,36 @@ void Bot::AfterFrame() {
     return;
   }
 
+  WatchHold(*ship);
   const engine::Vector3 at = Flat(ship->transform().Position());
   game::Enemies* enemy = NearestEnemyInReach(at, movement->maxDistaceFromIsland);
   if (enemy != target_.Get()) target_ = enemy;
+  const auto* hold = ship->GetComponent<game::Farming>();
+  const game::Wallet* wallet = game::Wallet::Instance();
+  const bool room = hold && wallet && wallet->GetCount(game::Currency::Barrel) < hold->HoldSize();
+  engine::GameObject* loot = NearestLootInReach(at, movement->maxDistaceFromIsland, room);
+  // Keep sailing for the loot chosen before unless the new one is clearly nearer, so two
+  // pick-ups at about the same distance do not make the ship swing between them.
+  if (engine::GameObject* kept = lootTarget_.Get(); kept && loot && kept != loot &&
+                                                    kept->ActiveInHierarchy() &&
+                                                    !unreachable_.contains(kept->GetInstanceID())) {
+    const float keptDistance = (Flat(kept->transform().Position()) - at).Magnitude();
+    const float newDistance = (Flat(loot->transform().Position()) - at).Magnitude();
+    if (newDistance > keptDistance - kSwitchMargin) loot = kept;
+  }
+  lootTarget_ = loot;
+  if (loot) {
+    const engine::Vector3 lootAt = Flat(loot->transform().Position());
+    const bool nearer = !enemy || (lootAt - at).Magnitude() <
+                                      (Flat(enemy->transform().Position()) - at).Magnitude();
+    // Loot is taken between fights, never in the middle of one.
+    if (nearer && mode_ != Mode::Firing) {
+      TrackProgress(*loot, at);
+      mode_ = Mode::Collecting;
+      Steer(*ship, lootAt);
+      return;
+    }
+  }
   if (enemy) {
     const engine::Vector3 enemyAt = Flat(enemy->transform().Position());
     const float distance = (enemyAt - at).Magnitude();
@@ -129,6 +164,77 @@ game::Enemies* Bot::NearestEnemyInReach(const engine::Vector3& ship, float saili
     }
   }
   return nearest;
+}
+
+engine::GameObject* Bot::NearestLootInReach(const engine::Vector3& ship, float sailingRange,
+                                            bool holdHasRoom) {
+  engine::GameObject* nearest = nullptr;
+  float best = std::numeric_limits<float>::max();
+  auto consider = [&](engine::GameObject& object) {
+    const engine::Vector3 at = Flat(object.transform().Position());
+    if (!object.ActiveInHierarchy() || object.IsPendingDestroy() || at.Magnitude() >= sailingRange)
+      return;
+    // A chest waiting behind its advert panel has its collider off.
+    if (const auto* collider = object.GetComponent<engine::Collider>();
+        collider && !collider->IsEnabled())
+      return;
+    const float d = (at - ship).Magnitude();
+    if (d < best) {
+      best = d;
+      nearest = &object;
+    }
+  };
+  engine::Scene& scene = runtime_.GetScene();
+  auto reachable = [this](const engine::GameObject& object) {
+    return !unreachable_.contains(object.GetInstanceID());
+  };
+  for (game::TakeCoin* chest : scene.FindObjectsOfType<game::TakeCoin>())
+    if (!chest->IsOpen() && reachable(chest->gameObject())) consider(chest->gameObject());
+  if (!holdHasRoom) return nearest;
+  for (game::TakeBarrels* pile : scene.FindObjectsOfType<game::TakeBarrels>())
+    if (!pile->IsTaken() && reachable(pile->gameObject())) consider(pile->gameObject());
+  for (game::TakeLostedLoot* pile : scene.FindObjectsOfType<game::TakeLostedLoot>())
+    if (!pile->IsTaken() && reachable(pile->gameObject())) consider(pile->gameObject());
+  return nearest;
+}
+
+void Bot::TrackProgress(const engine::GameObject& loot, engine::Vector3 ship) {
+  const int id = loot.GetInstanceID();
+  const float now = runtime_.Clock().Time();
+  const float distance = (Flat(loot.transform().Position()) - ship).Magnitude();
+  if (id != lootId_ || distance < bestDistance_ - kProgressDistance) {
+    lootId_ = id;
+    bestDistance_ = distance;
+    progressTime_ = now;
+  } else if (now - progressTime_ > kStuckSeconds) {
+    // Held up by the shore or a building on the way: try other loot first.
+    unreachable_.insert(id);
+    lootId_ = 0;
+  }
+}
+
+void Bot::DeclineChestOffer() {
+  auto* panel = runtime_.GetScene().FindObjectOfType<game::RewardChestPanel>();
+  if (!panel || !panel->IsCloseShown()) return;
+  engine::GameObject* close = panel->closeButton.Get();
+  auto* button = close ? close->GetComponentInChildren<engine::Button>(true) : nullptr;
+  if (!button || !runtime_.Service<engine::UiSystem>().Click(*button)) panel->Close();
+  ++declined_;
+  Report("declined the chest advert offer");
+}
+
+void Bot::WatchHold(engine::GameObject& ship) {
+  const game::Wallet* wallet = game::Wallet::Instance();
+  const auto* hold = ship.GetComponent<game::Farming>();
+  if (!wallet || !hold) return;
+  const int barrels = wallet->GetCount(game::Currency::Barrel);
+  mostBarrels_ = std::max(mostBarrels_, barrels);
+  if (barrels > hold->HoldSize()) {
+    if (overfull_ == 0)
+      Report("the hold carries " + std::to_string(barrels) + " barrels, more than its size " +
+             std::to_string(hold->HoldSize()));
+    ++overfull_;
+  }
 }
 
 void Bot::Steer(engine::GameObject& ship, engine::Vector3 toward) {

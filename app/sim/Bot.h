@@ -1,12 +1,15 @@
 #pragma once
 // A scripted player for the headless simulator: it sails the ship at the nearest enemy within
 // the sailing range, holds still once the enemy is inside the firing range so the gunnery fires
-// by itself, goes back to wait off the island's shore when nothing is in reach, and declines
-// every revive offer. It reports kills, sinkings and respawns as they happen, one line each.
+// by itself, picks up loot (chests always, barrels while the hold has room) when it lies nearer
+// than the next enemy, goes back to wait off the island's shore when nothing is in reach, and
+// declines every revive and chest advert offer. It reports kills, sinkings and respawns as they
+// happen, one line each, and watches that the hold never carries more than its size.
 
 #include <functional>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
@@ -23,7 +26,7 @@ namespace app {
 class Bot {
  public:
   /// What the bot is doing after its last step.
-  enum class Mode { NoShip, Sunk, Chasing, Firing, Returning, Waiting };
+  enum class Mode { NoShip, Sunk, Chasing, Firing, Collecting, Returning, Waiting };
 
   /// Plays in `runtime`'s scenes; `report` receives one line per event (no newline).
   Bot(engine::Runtime& runtime, std::function<void(const std::string&)> report);
@@ -46,6 +49,9 @@ class Bot {
   int Sinkings() const { return sinkings_; }
   int Respawns() const { return respawns_; }
   int DeclinedOffers() const { return declined_; }
+  /// Most barrels seen on board, and the frames on which the hold held more than its size.
+  int MostBarrels() const { return mostBarrels_; }
+  int OverfullFrames() const { return overfull_; }
 
   /// Distance from the waiting point at which the ship counts as arrived.
   static constexpr float kArrivedDistance = 3.0f;
@@ -57,6 +63,13 @@ class Bot {
   void DeclineOffer();
   void WatchSpawns();
   game::Enemies* NearestEnemyInReach(const engine::Vector3& ship, float sailingRange);
+  // The nearest pick-up the ship can take now within the sailing range, or nullptr.
+  engine::GameObject* NearestLootInReach(const engine::Vector3& ship, float sailingRange,
+                                         bool holdHasRoom);
+  void DeclineChestOffer();
+  // Gives up on loot the ship has not come nearer to for a while.
+  void TrackProgress(const engine::GameObject& loot, engine::Vector3 ship);
+  void WatchHold(engine::GameObject& ship);
   void Steer(engine::GameObject& ship, engine::Vector3 toward);
 
   engine::Runtime& runtime_;
@@ -73,6 +86,17 @@ class Bot {
   int sinkings_ = 0;
   int respawns_ = 0;
   int declined_ = 0;
+  static constexpr float kProgressDistance = 2.0f;
+  static constexpr float kStuckSeconds = 6.0f;
+  static constexpr float kSwitchMargin = 15.0f;
+  engine::Ref<engine::GameObject> lootTarget_;
+  float bestDistance_ = 0.0f;
+  std::unordered_set<int> unreachable_;
+  int lootId_ = 0;
+  engine::Vector3 progressAt_;
+  float progressTime_ = 0.0f;
+  int mostBarrels_ = 0;
+  int overfull_ = 0;
 };
 
 }  // namespace app

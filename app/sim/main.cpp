@@ -31,6 +31,7 @@
 #include "game/islands/MapPopupContent.h"
 #include "game/islands/OrderIslandConfig.h"
 #include "game/islands/SceneTransition.h"
+#include "game/loot/DroppedLootManager.h"
 #include "game/publisher/Vorlane.h"
 
 namespace {
@@ -53,6 +54,22 @@ void InstallSeaReportPrinter() {
     if (name == "map_opened" || name == "sea_finished" || name == "sea_started")
       std::printf("  sea report: %s %s %s\n", name.c_str(), tag.c_str(), mode.c_str());
   });
+}
+
+// "3 (barrels 7, gold 40)": the loot killed enemies left lying on this island.
+std::string DroppedLootSummary(engine::Runtime& runtime) {
+  const auto* data = runtime.GetScene().FindObjectOfType<game::GameData>(true);
+  if (!data) return "no game state";
+  int barrels = 0;
+  int gold = 0;
+  for (const game::DroppedLoot& loot : data->droppedLootManager->droppedLoots) {
+    barrels += loot.barrels;
+    gold += loot.coins;
+  }
+  char text[96];
+  std::snprintf(text, sizeof text, "%zu (barrels %d, gold %d)",
+                data->droppedLootManager->droppedLoots.size(), barrels, gold);
+  return text;
 }
 
 void PrintIsland(const char* what, engine::Runtime& runtime) {
@@ -198,10 +215,16 @@ int main(int argc, char** argv) {
   if (options->bot)
     bot = std::make_unique<app::Bot>(
         runtime, [](const std::string& line) { std::printf("  bot: %s\n", line.c_str()); });
+  bool lootShown = false;
   for (int frame = 1; frame <= options->frames && !runtime.IsQuitRequested(); ++frame) {
     runtime.Frame(options->frameSeconds);
     voyages.AfterFrame(runtime);
     if (bot) bot->AfterFrame();
+    // The start-up may load the island twice; a second in, the loot of the last run lies there.
+    if (!lootShown && runtime.Clock().Time() >= 1.0f) {
+      lootShown = true;
+      std::printf("dropped loot at sea a second in: %s\n", DroppedLootSummary(runtime).c_str());
+    }
     if (frame % options->printEvery == 0 || frame == options->frames)
       std::printf("frame %d  game time %.2f s  scene %d  objects %zu  wallet: %s\n", frame,
                   runtime.Clock().Time(), runtime.ActiveSceneNumber(),
@@ -210,9 +233,13 @@ int main(int argc, char** argv) {
   if (voyages.Unfinished())
     std::printf("the frames ran out before every voyage asked for was made (--frames)\n");
   if (bot)
-    std::printf("bot: %d kills, %d sinkings, %d respawns, %d revive offers declined\n",
-                bot->Kills(), bot->Sinkings(), bot->Respawns(), bot->DeclinedOffers());
+    std::printf(
+        "bot: %d kills, %d sinkings, %d respawns, %d offers declined, most barrels on board %d, "
+        "frames with the hold over its size %d\n",
+        bot->Kills(), bot->Sinkings(), bot->Respawns(), bot->DeclinedOffers(), bot->MostBarrels(),
+        bot->OverfullFrames());
   std::printf("wallet at the end: %s\n", app::WalletBalances().c_str());
+  std::printf("dropped loot at sea at the end: %s\n", DroppedLootSummary(runtime).c_str());
   runtime.Prefs().Flush();
   if (options->dumpPrefs) std::cout << runtime.Prefs().ToJson(2) << "\n";
   engine::Log::SetSink({});

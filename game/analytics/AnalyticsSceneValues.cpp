@@ -32,11 +32,18 @@ int IntMember(const nlohmann::json& entry, const char* name) {
 
 namespace {
 
+// The scene's GameData by a search: GameData never registers itself, so Exists() stays false
+// until something else has looked it up, and a report must not depend on that.
+GameData* SceneGameData() {
+  engine::Runtime* runtime = engine::Runtime::CurrentOrNull();
+  return runtime ? runtime->GetScene().FindObjectOfType<GameData>(true) : nullptr;
+}
+
 // The player ship's part of type T in the current scene, or nullptr without a ship.
 template <class T>
 T* ShipPart() {
-  if (!GameData::Exists()) return nullptr;
-  engine::GameObject* ship = GameData::Instance()->character.Get();
+  GameData* data = SceneGameData();
+  engine::GameObject* ship = data ? data->character.Get() : nullptr;
   return ship ? ship->GetComponent<T>() : nullptr;
 }
 
@@ -85,7 +92,7 @@ AnalyticsCrewView AnalyticsSceneValues::Crew() {
 
 std::string AnalyticsSceneValues::IslandTag() {
   // The order table names the current island's tag, remote order included.
-  if (GameData::Exists()) return GameData::Instance()->TagNameCurrentIsland();
+  if (GameData* data = SceneGameData()) return data->TagNameCurrentIsland();
   int scene = engine::Runtime::Current().ActiveSceneNumber();
   if (scene < 0) scene = Prefs().GetInt("island", 0);
   for (const auto& [tag, number] : OrderIslandConfig::islandMap())

@@ -2,6 +2,8 @@
 
 #include "game/islands/IslandsConfig.h"
 #include "game/islands/OrderIslandConfig.h"
+#include "game/islands/SceneTransition.h"
+#include "game/loot/DroppedLootManager.h"
 #include "game/ship/ShipAdditionalStats.h"
 #include "game/ship/ShipStatsHolder.h"
 
@@ -26,7 +28,7 @@
 
 namespace game {
 
-GameData::GameData() = default;
+GameData::GameData() : droppedLootManager(std::make_unique<DroppedLootManager>(*this)) {}
 GameData::~GameData() = default;
 
 engine::Random& GameData::CachedRandom() {
@@ -80,8 +82,7 @@ void GameData::Start() {
     Vorlane::trackLevelStarted(GetShipLevel());
     SetIsNewGame(false);
   }
-  // Seam: the dropped-loot store (DroppedLootManager, loot subsystem) loads the loot of an
-  // earlier run here once it exists.
+  droppedLootManager->LoadDroppedLoot();
 }
 
 void GameData::Update() {
@@ -100,7 +101,7 @@ void GameData::OnDestroy() {
 
 void GameData::OnGameExit() {
   SetIsFirstGame(false);
-  // Seam: the dropped-loot store saves its records here once the loot subsystem exists.
+  droppedLootManager->SaveDroppedLoot();
   runtime().Prefs().Flush();
 }
 
@@ -223,8 +224,10 @@ void GameData::SwithActiveGUI(bool isActive) {
     }
   }
   if (engine::GameObject* joystick = joysticCanvas.Get()) joystick->SetActive(isActive);
-  // Seam: when the scene transition object (SceneTransition, islands subsystem) exists, its
-  // first child (the loading cover) is shown or hidden here too.
+  // The scene transition's first child is its cover; a whole-screen popup hides it with the rest.
+  if (SceneTransition* transition = SceneTransition::Instance())
+    if (engine::Transform* cover = transition->transform().GetChild(0))
+      cover->gameObject().SetActive(isActive);
 }
 
 void GameData::TurnOnVibration(int type) {

@@ -42,6 +42,7 @@ class GameObject;
 namespace game {
 
 class CurrencyConfig;
+class DroppedLootManager;
 class IslandsConfig;
 class ShipAdditionalStats;
 class ShipStatsHolder;
@@ -107,8 +108,9 @@ class GameData : public SingletonComponent<GameData> {
   engine::Ref<engine::GameObject> WtObject;
   /// Raised by SkipTime with the timer id.
   engine::Event<int> OnTimeSkipped;
-  // Seam: the dropped-loot store (droppedLootManager) joins here with the loot subsystem; Start
-  // and OnGameExit mark where the loot is loaded and saved.
+  /// The loot killed enemies dropped on this island (created with GameData; loaded on Start,
+  /// saved by OnGameExit).
+  std::unique_ptr<DroppedLootManager> droppedLootManager;
 
   /// Raised after every rewarded advert watched to the end, after the caller's reward ran.
   static inline engine::Event<> OnAdsWathed;

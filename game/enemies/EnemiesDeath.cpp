@@ -14,9 +14,9 @@
 #include "game/core/GameData.h"
 #include "game/core/Wallet.h"
 #include "game/enemies/Enemies.h"
-#include "game/enemies/LootSeam.h"
 #include "game/enemies/Movement.h"
 #include "game/enemies/TypeEnemies.h"
+#include "game/loot/DroppedLootManager.h"
 #include "game/ship/CharacterHealth.h"
 #include "game/ship/CharacterShooting.h"
 #include "game/ui/FlyingIcons.h"
@@ -69,11 +69,13 @@ void Enemies::DropRewards() {
   TypeEnemies* spawn = typeEnemies.Get();
   if (!spawn) return;
   const engine::Vector3 at = transform().Position();
-  if (spawn->Barrels > 0)
-    LootSeam::SpawnLoot(spawn->Barrels, 0, at.x, at.y, at.z,
-                        TemplateResolver::Resolve(spawn->LootVisual));
+  GameData* data = scene().FindObjectOfType<GameData>(true);
+  DroppedLootManager* loot = data ? data->droppedLootManager.get() : nullptr;
+  if (loot && spawn->Barrels > 0)
+    loot->SpawnLoot(spawn->Barrels, 0, at.x, at.y, at.z,
+                    TemplateResolver::Resolve(spawn->LootVisual));
   const int coins = spawn->GetCoinsActualCount();
-  if (coins > 0) LootSeam::SpawnLoot(0, coins, at.x, at.y, at.z, nullptr);
+  if (loot && coins > 0) loot->SpawnLoot(0, coins, at.x, at.y, at.z, nullptr);
   if (spawn->BlackMark > 0) TakeBlackMark();
 }
 

@@ -6,6 +6,8 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Runtime.h"
 #include "engine/scene/Scene.h"
+#include "game/core/GameData.h"
+#include "game/loot/DroppedLootManager.h"
 
 namespace game {
 
@@ -28,9 +30,10 @@ void IslandSeams::HideWelcomePopup() {
 }
 
 void IslandSeams::DroppedLootLeavingIsland() {
-  // SEAM (loot): GameData's DroppedLootManager.OnGoingToNextIsland() clears its list, and the
-  // scene's exit then saves the empty list. Until the manager exists, the stored records are
-  // deleted here, which leaves the store as that save would.
+  // The manager forgets this island's loot, so the scene's exit saves an empty list. The stored
+  // records go at once too, so nothing of this island can come back if the exit save never runs.
+  if (GameData* data = engine::Runtime::Current().GetScene().FindObjectOfType<GameData>(true))
+    data->droppedLootManager->OnGoingToNextIsland();
   engine::Preferences& prefs = engine::Runtime::Current().Prefs();
   const int count = prefs.GetInt(kDroppedLootCountKey, 0);
   for (int i = 0; i < count; ++i) prefs.DeleteKey(kDroppedLootKey + std::to_string(i));

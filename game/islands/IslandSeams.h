@@ -22,7 +22,7 @@ class IslandSeams {
   /// Hides the island welcome popup (RewardPopup) when one is showing.
   static void HideWelcomePopup();
   /// The player leaves the island: the dropped loot is discarded
-  /// (DroppedLootManager.OnGoingToNextIsland).
+  /// (DroppedLootManager.OnGoingToNextIsland) and its stored records deleted.
   static void DroppedLootLeavingIsland();
 
   /// Names the stand-ins look for until the real components exist.

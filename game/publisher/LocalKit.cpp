@@ -110,8 +110,14 @@ bool LocalKit::isInterstitialAvailable(std::string_view place) {
   return initialized_ && !showing_ && Available(place);
 }
 
+void LocalKit::LogAdvert(VorlaneAdKind kind, std::string_view place, std::string_view result) {
+  const VorlaneArg args[] = {place, result};
+  Track(kind == VorlaneAdKind::Rewarded ? "showRewarded" : "showInterstitial", args);
+}
+
 void LocalKit::showRewarded(std::string_view place, std::function<void(bool)> onClose) {
   if (!isRewardedAvailable(place)) {
+    LogAdvert(VorlaneAdKind::Rewarded, place, "unavailable");
     if (onClose) deferred_.push_back([cb = std::move(onClose)] { cb(false); });
     return;
   }
@@ -123,6 +129,7 @@ void LocalKit::showRewarded(std::string_view place, std::function<void(bool)> on
 
 bool LocalKit::showInterstitial(std::string_view place, std::function<void()> onClose) {
   if (!isInterstitialAvailable(place)) {
+    LogAdvert(VorlaneAdKind::Interstitial, place, "unavailable");
     if (onClose) deferred_.push_back(std::move(onClose));
     return false;
   }
@@ -137,6 +144,8 @@ bool LocalKit::Finish(bool watched) {
   if (!showing_) return false;
   const VorlaneAdKind kind = showing_->kind;
   if (advertClosed_) advertClosed_(*showing_, watched);
+  LogAdvert(kind, showing_->placement,
+            kind == VorlaneAdKind::Interstitial ? "closed" : (watched ? "watched" : "skipped"));
   // Clear the state before calling back, so the callback may show the next advert.
   showing_.reset();
   std::function<void(bool)> rewarded = std::move(rewardedClose_);

@@ -75,6 +75,9 @@ class LocalKit final : public VorlaneKit {
   void FinishStarting();
   bool Available(std::string_view place) const;
   bool Watched(std::string_view place) const;
+  // One analytics-log line per advert request with its outcome ("unavailable", "watched",
+  // "skipped", or "closed" for an interstitial), so advert flows can be checked from outside.
+  void LogAdvert(VorlaneAdKind kind, std::string_view place, std::string_view result);
 
   LocalKitSettings settings_;
   VorlaneGameConfig config_;

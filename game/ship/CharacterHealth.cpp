@@ -12,9 +12,9 @@
 #include "game/core/TableLoader.h"
 #include "game/core/Wallet.h"
 #include "game/enemies/EnemyType.h"
-#include "game/enemies/LootSeam.h"
 #include "game/enemies/ProjectileEnemy.h"
 #include "game/enemies/StepTimer.h"
+#include "game/loot/TakeLostedLoot.h"
 #include "game/ship/CharacterShooting.h"
 #include "game/ship/Farming.h"
 #include "game/ship/ShipSpecialStats.h"
@@ -284,7 +284,7 @@ void CharacterHealth::LostLoot() {
   const int lost = engine::Mathf::RoundToInt(
       static_cast<float>(carried) * static_cast<float>(specialStats_->lostLootPersent) / 100.0f);
   if (lost == 0) return;  // a share that rounds to nothing keeps the whole cargo
-  LootSeam::SpawnLostLoot(scene(), transform().Position(), lost / 2);
+  TakeLostedLoot::SpawnLostLoot(scene(), transform().Position(), lost / 2);
   wallet->Decrease(Currency::Barrel, carried, "death", true);
   if (Farming* hold = GetComponent<Farming>()) hold->CheckProperty();
 }

@@ -100,8 +100,10 @@ TEST(SessionRecorder, ARecordedSessionReplaysToTheSameEnd) {
             PointOn(runtime, "HUD/Canvas/Popups/SettingPopup/Panel/Music/Toggle", 0.5f, 0.5f));
       if (frame == 640)
         ui.ClickAt(PointOn(runtime, "HUD/Canvas/Popups/SettingPopup/Panel/Close", 0.5f, 0.5f));
-      if (frame == 700) recorder.Paused(true);
-      if (frame == 710) recorder.Paused(false);
+      if (frame == 700 || frame == 710) {  // as the window does when minimised and restored
+        runtime.SetApplicationPaused(frame == 700);
+        recorder.Paused(frame == 700);
+      }
       recorder.BeforeFrame();
       if (frame == Replay::kAdvertFrame) AskForAdvert(runtime);
       runtime.Frame(kFrame);

@@ -6,6 +6,10 @@
 #include <vector>
 
 #include "engine/input/Joystick.h"
+#include "game/loot/DroppedLootManager.h"
+#include "game/loot/TakeBarrels.h"
+#include "game/loot/TakeCoin.h"
+#include "game/ship/Farming.h"
 #include "game/ship/RewardRessurectPanel.h"
 #include "tests/game/enemies/CombatFixture.h"
 
@@ -95,9 +99,14 @@ TEST_F(BotOnFirstIsland, DeclinesTheReviveOfferAndTheShipComesHomeWithoutCargo) 
   wallet_->Increase(game::Currency::Barrel, 5, "test", false);
   health_->currentHp = 1.0f;
   health_->maxHealth = 1;  // no regeneration worth the name before the first hit
+  // The bot may pick up barrels on its way to the fight.
+  int atSinking = -1;
+  engine::Subscription sunk(game::CharacterHealth::CharacterDie,
+                            [&] { atSinking = wallet_->GetCount(game::Currency::Barrel); });
   ASSERT_TRUE(PlayFor(90.0f, [&] { return bot_->DeclinedOffers() > 0; })) << "never sank";
   EXPECT_EQ(bot_->Sinkings(), 1);
-  EXPECT_TRUE(Reported("ship sunk with 5 barrels"));
+  EXPECT_GE(atSinking, 5);
+  EXPECT_TRUE(Reported("ship sunk with " + std::to_string(atSinking) + " barrels"));
   EXPECT_TRUE(Reported("declined the revive offer"));
   auto* panel = scene().FindObjectOfType<game::RewardRessurectPanel>(true);
   ASSERT_NE(panel, nullptr);
@@ -105,6 +114,31 @@ TEST_F(BotOnFirstIsland, DeclinesTheReviveOfferAndTheShipComesHomeWithoutCargo) 
   EXPECT_TRUE(ship_->ActiveSelf());
   EXPECT_EQ(ship_->transform().Position(), home_);
   EXPECT_EQ(wallet_->GetCount(game::Currency::Barrel), 0);
+}
+
+TEST_F(BotOnFirstIsland, PicksUpLootBetweenFightsAndLeavesBarrelsOnceTheHoldIsFull) {
+  // Nothing to fight within this range; a chest and a barrel pile lie off the home shore.
+  movement_->maxDistaceFromIsland = 60.0f;
+  for (game::TakeCoin* chest : scene().FindObjectsOfType<game::TakeCoin>())
+    scene().Destroy(chest->gameObject());
+  for (game::TakeBarrels* pile : scene().FindObjectsOfType<game::TakeBarrels>())
+    scene().Destroy(pile->gameObject());
+  data_->droppedLootManager->SpawnLoot(0, 10, 30, 0, -40, nullptr);
+  data_->droppedLootManager->SpawnLoot(4, 0, -30, 0, -40, nullptr);
+  wallet_ = game::Wallet::Instance();
+  const int hold = ship_->GetComponent<game::Farming>()->HoldSize();
+  wallet_->Increase(game::Currency::Barrel, hold, "test", false);  // full before it starts
+  ASSERT_TRUE(PlayFor(60.0f, [&] { return data_->droppedLootManager->droppedLoots.size() == 1; }))
+      << "the chest was never taken";
+  EXPECT_GE(wallet_->GetCount(game::Currency::Gold), 10);
+  EXPECT_EQ(data_->droppedLootManager->droppedLoots.front().barrels, 4) << "no room for barrels";
+  EXPECT_EQ(bot_->OverfullFrames(), 0);
+
+  wallet_->Decrease(game::Currency::Barrel, hold, "test", false);  // unloaded: room again
+  ASSERT_TRUE(PlayFor(60.0f, [&] { return data_->droppedLootManager->droppedLoots.empty(); }))
+      << "the pile was never taken";
+  EXPECT_EQ(wallet_->GetCount(game::Currency::Barrel), 4);
+  EXPECT_EQ(bot_->MostBarrels(), hold);
 }
 
 }  // namespace

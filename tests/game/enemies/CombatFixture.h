@@ -29,6 +29,7 @@
 #include "game/enemies/Enemies.h"
 #include "game/enemies/ProjectileEnemy.h"
 #include "game/enemies/TypeEnemies.h"
+#include "game/loot/TakeLostedLoot.h"
 #include "game/publisher/Vorlane.h"
 #include "game/publisher/VorlaneTestKit.h"
 #include "game/ship/BaseCharacterCollider.h"
@@ -92,6 +93,10 @@ class CombatFixture : public ::testing::Test {
     data_ = &services.AddComponent<GameData>();
     data_->canvas = canvas_;
     data_->interactiveCanvas = canvas_;
+    // The loot templates the island scenes use.
+    data_->chest.name = "loot/chest";
+    data_->lootVisual.name = "loot/barrel_pile";
+    data_->lostLoot.name = "loot/lost_loot";
     wallet_ = &services.AddComponent<Wallet>();
     services.SetActive(true);
     return *data_;
@@ -177,6 +182,14 @@ class CombatFixture : public ::testing::Test {
   static Enemies* SpawnedEnemy(const TypeEnemies& spawn) {
     engine::GameObject* object = spawn.currentEnemy.Get();
     return object ? object->GetComponent<Enemies>() : nullptr;
+  }
+
+  /// Sizes of the lost-cargo piles lying in the scene, oldest first.
+  std::vector<int> LostPiles() {
+    std::vector<int> sizes;
+    for (const TakeLostedLoot* pile : scene().FindObjectsOfType<TakeLostedLoot>())
+      sizes.push_back(pile->Size);
+    return sizes;
   }
 
   /// Live enemy projectiles.

@@ -8,8 +8,8 @@
 #include "engine/ui/UiSystem.h"
 #include "game/analytics/AnalyticsEvents.h"
 #include "game/enemies/Enemies.h"
-#include "game/enemies/LootSeam.h"
 #include "game/enemies/TypeEnemies.h"
+#include "game/loot/DroppedLootManager.h"
 #include "game/ship/RewardRessurectPanel.h"
 #include "tests/game/enemies/CombatFixture.h"
 
@@ -62,9 +62,7 @@ TEST_F(CombatScenario, TheShipSinksAWarshipWhichReturnsOnItsTimer) {
   Enemies* warship = SpawnedEnemy(spawn);
   ASSERT_NE(warship, nullptr);
   ASSERT_NE(warship->Bar(), nullptr);
-  std::vector<LootDrop> drops;
-  engine::Subscription dropped(LootSeam::OnSpawnLoot,
-                               [&](const LootDrop& d) { drops.push_back(d); });
+  const std::vector<DroppedLoot>& drops = data_->droppedLootManager->droppedLoots;
   int kills = 0;
   engine::Subscription died(Enemies::OnEnemyDie, [&](Enemies& e) { kills += &e == warship; });
   engine::Ref<Enemies> alive(warship);
@@ -110,9 +108,6 @@ TEST_F(CombatScenario, TheShipSinksOffersRevivalWithCargoAndRespawnsAtHomeWithou
 
   // With barrels on board: the offer; declining it takes the cargo and sends the ship home.
   wallet_->Increase(Currency::Barrel, 5, "test", false);
-  std::vector<int> piles;
-  engine::Subscription left(LootSeam::OnLostLootSpawned,
-                            [&](engine::GameObject*, int n) { piles.push_back(n); });
   health_->currentHp = 3.0f;
   SailNextTo(*warship, 24.0f);
   warship->maxHealth = warship->currentHp = 100000.0f;
@@ -123,10 +118,13 @@ TEST_F(CombatScenario, TheShipSinksOffersRevivalWithCargoAndRespawnsAtHomeWithou
   EXPECT_EQ(ship_->transform().Position(), home_);
   EXPECT_TRUE(ship_->ActiveSelf());
   EXPECT_EQ(wallet_->GetCount(Currency::Barrel), 0);
-  EXPECT_EQ(piles, std::vector<int>{1});  // 5 at 50 percent rounds to 2, halved
+  EXPECT_EQ(LostPiles(), std::vector<int>{1});  // 5 at 50 percent rounds to 2, halved
   EXPECT_EQ(health_->currentHp, static_cast<float>(health_->GetCharacterHp()));
 
-  // Without barrels: no offer, straight home.
+  // Without barrels: no offer, straight home. The lost cargo goes first, or the ship would take
+  // it up again where it sank.
+  for (TakeLostedLoot* pile : scene().FindObjectsOfType<TakeLostedLoot>())
+    scene().Destroy(pile->gameObject());
   health_->currentHp = 3.0f;
   SailNextTo(*warship, 24.0f);
   ASSERT_TRUE(RunFor(30.0f, [&] { return health_->IsSinking(); }));

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -9,8 +10,10 @@
 #include "game/analytics/AnalyticsEvents.h"
 #include "game/core/Currency.h"
 #include "game/enemies/Enemies.h"
-#include "game/enemies/LootSeam.h"
 #include "game/enemies/Warship.h"
+#include "game/loot/DroppedLootManager.h"
+#include "game/loot/TakeBarrels.h"
+#include "game/loot/TakeCoin.h"
 #include "game/ui/HealthBar.h"
 #include "game/ui/TopPanel.h"
 #include "tests/game/enemies/CombatFixture.h"
@@ -199,9 +202,7 @@ TEST_F(EnemyCore, TheDeadEnemyGoesAfterTwoSecondsAndItsBarAfterHalfASecond) {
 
 TEST_F(EnemyCore, DeathHandsBarrelsAndCoinsToTheLootManagerAndFliesBlackMarks) {
   MakeWorld();
-  std::vector<LootDrop> drops;
-  engine::Subscription dropped(LootSeam::OnSpawnLoot,
-                               [&](const LootDrop& d) { drops.push_back(d); });
+  const std::vector<DroppedLoot>& drops = data_->droppedLootManager->droppedLoots;
   int landed = 0;
   engine::Subscription ticks(TopPanel::OnCurrencyOneItemAdded, [&](Currency c) {
     if (c == Currency::BlackMark) ++landed;
@@ -224,11 +225,21 @@ TEST_F(EnemyCore, DeathHandsBarrelsAndCoinsToTheLootManagerAndFliesBlackMarks) {
   ASSERT_EQ(drops.size(), 2u);
   EXPECT_EQ(drops[0].barrels, 3);
   EXPECT_EQ(drops[0].coins, 0);
-  EXPECT_EQ(drops[0].templateName, "enemies/loot_barrels");
-  EXPECT_EQ(drops[0].position, (Vector3{0, 0, 300}));
+  for (const DroppedLoot& drop : drops) {  // scattered around the wreck
+    EXPECT_LE(std::abs(drop.position.x), DroppedLootManager::positionOffset);
+    EXPECT_EQ(drop.position.y, 0.0f);
+    EXPECT_LE(std::abs(drop.position.z - 300.0f), DroppedLootManager::positionOffset);
+  }
+  const TakeBarrels* pile =
+      drops[0].spawnedObject ? drops[0].spawnedObject->GetComponent<TakeBarrels>() : nullptr;
+  ASSERT_NE(pile, nullptr) << "the spawn point's own pile template";
+  EXPECT_EQ(pile->Size, 3);
   EXPECT_EQ(drops[1].barrels, 0);
   EXPECT_EQ(drops[1].coins, 10);
-  EXPECT_TRUE(drops[1].templateName.empty());
+  const TakeCoin* chest =
+      drops[1].spawnedObject ? drops[1].spawnedObject->GetComponent<TakeCoin>() : nullptr;
+  ASSERT_NE(chest, nullptr) << "GameData's chest";
+  EXPECT_EQ(chest->gold, 10);
   EXPECT_EQ(wallet_->GetCount(Currency::BlackMark), 2);  // credited at once
   EXPECT_EQ(landed, 0);
   Frames(70);  // the slowest icon takes 1.3 s
@@ -239,9 +250,7 @@ TEST_F(EnemyCore, DeathHandsBarrelsAndCoinsToTheLootManagerAndFliesBlackMarks) {
 
 TEST_F(EnemyCore, AKillWithoutRewardsDropsNothing) {
   MakeWorld();
-  std::vector<LootDrop> drops;
-  engine::Subscription dropped(LootSeam::OnSpawnLoot,
-                               [&](const LootDrop& d) { drops.push_back(d); });
+  const std::vector<DroppedLoot>& drops = data_->droppedLootManager->droppedLoots;
   TypeEnemies& spawn = MakeSpawn(Vector3{0, 0, 300}, EnemyTemplate<Enemies>(), [](TypeEnemies& s) {
     s.Barrels = 0;
     s.Coins = 0;

@@ -163,5 +163,19 @@ TEST_F(SceneTransitionStartTest, LoadIslandSceneRaisesBeforeAtOnceAndAfterOncePe
   EXPECT_EQ(sceneAtBefore, (std::vector<int>{2, 4, 4}));
 }
 
+TEST_F(SceneTransitionStartTest, AWholeScreenPopupHidesTheTransitionCanvasWithTheInterface) {
+  BootReady(0);
+  ASSERT_NE(Transition(), nullptr);
+  engine::Transform* canvas = Transition()->transform().GetChild(0);
+  ASSERT_NE(canvas, nullptr);
+  GameData* data = rt().GetScene().FindObjectOfType<GameData>();
+  ASSERT_NE(data, nullptr);
+  ASSERT_TRUE(canvas->gameObject().ActiveSelf());
+  data->SwithActiveGUI(false);
+  EXPECT_FALSE(canvas->gameObject().ActiveSelf()) << "the map button stays over the popup";
+  data->SwithActiveGUI(true);
+  EXPECT_TRUE(canvas->gameObject().ActiveSelf());
+}
+
 }  // namespace
 }  // namespace game::testing

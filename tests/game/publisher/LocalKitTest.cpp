@@ -292,6 +292,44 @@ TEST_F(LocalKitTest, AnalyticsLinesAreExactJsonInTheDataFolder) {
   EXPECT_EQ(nlohmann::json::parse(all[3])["args"], nlohmann::json::array({"ad_rewarded_revive"}));
 }
 
+TEST_F(LocalKitTest, EveryAdvertRequestIsLoggedWithItsOutcome) {
+  LocalKitSettings settings;
+  settings.placements["ad_rewarded_get_free_rum"].available = false;
+  settings.placements["ad_rewarded_skip_30_min"].watched = false;
+  Start(settings);
+  Vorlane::init({});
+  Vorlane::showRewarded("ad_rewarded_chest_multiplier", [](bool) {});
+  runtime_->Frame(0.02f);
+  Vorlane::showRewarded("ad_rewarded_skip_30_min", [](bool) {});
+  runtime_->Frame(0.02f);
+  Vorlane::showRewarded("ad_rewarded_get_free_rum", [](bool) {});
+  Vorlane::showInterstitial("ad_interstitial_gold_chest_taken");
+  runtime_->Frame(0.02f);
+  Vorlane::showInterstitial("ad_interstitial_ship_upgraded");
+  Vorlane::showInterstitial("ad_interstitial_ship_upgraded");  // one advert at a time
+  runtime_->Frame(0.02f);
+
+  const std::optional<std::string> text = runtime_->Data()->ReadText("analytics.log");
+  ASSERT_TRUE(text.has_value());
+  std::vector<std::string> adverts;
+  std::istringstream lines(*text);
+  for (std::string line; std::getline(lines, line);) {
+    const nlohmann::json entry = nlohmann::json::parse(line);
+    const std::string op = entry["op"];
+    if (op != "showRewarded" && op != "showInterstitial") continue;
+    adverts.push_back(op + " " + entry["args"][0].get<std::string>() + " " +
+                      entry["args"][1].get<std::string>());
+  }
+  EXPECT_EQ(adverts, (std::vector<std::string>{
+                         "showRewarded ad_rewarded_chest_multiplier watched",
+                         "showRewarded ad_rewarded_skip_30_min skipped",
+                         "showRewarded ad_rewarded_get_free_rum unavailable",
+                         "showInterstitial ad_interstitial_gold_chest_taken closed",
+                         "showInterstitial ad_interstitial_ship_upgraded unavailable",
+                         "showInterstitial ad_interstitial_ship_upgraded closed",
+                     }));
+}
+
 TEST_F(LocalKitTest, NoDataFolderWritesNothing) {
   Start({}, /*withData=*/false);
   Vorlane::init({});

@@ -6,7 +6,6 @@
 #include "engine/fx/ParticleEffect.h"
 #include "game/analytics/AnalyticsEvents.h"
 #include "game/core/TableLoader.h"
-#include "game/enemies/LootSeam.h"
 #include "game/ship/CharacterHealth.h"
 #include "game/ship/ShipSpecialStats.h"
 #include "game/ui/HealthBar.h"
@@ -128,14 +127,14 @@ TEST_F(ShipHealth, LostLootTakesEveryBarrelAndLeavesHalfTheLostShareRoundedToEve
   };
   for (const Case c : {Case{10, 50, 2, 0}, Case{1, 50, -1, 1}, Case{3, 50, 1, 0}, Case{7, 20, 0, 0},
                        Case{0, 50, -1, 0}}) {
-    std::vector<int> piles;
-    engine::Subscription left(LootSeam::OnLostLootSpawned,
-                              [&piles](engine::GameObject*, int size) { piles.push_back(size); });
+    const size_t before = LostPiles().size();
     wallet_->Decrease(Currency::Barrel, wallet_->GetCount(Currency::Barrel), "test", false);
     wallet_->Increase(Currency::Barrel, c.carried, "test", false);
     TableLoader::Load<ShipSpecialStats>(ShipSpecialStats::kDefaultName)->lostLootPersent =
         c.percent;
     health_->LostLoot();
+    const std::vector<int> all = LostPiles();
+    const std::vector<int> piles(all.begin() + static_cast<std::ptrdiff_t>(before), all.end());
     EXPECT_EQ(wallet_->GetCount(Currency::Barrel), c.left) << c.carried << " at " << c.percent;
     if (c.pile < 0) {
       EXPECT_TRUE(piles.empty()) << c.carried;
@@ -146,16 +145,12 @@ TEST_F(ShipHealth, LostLootTakesEveryBarrelAndLeavesHalfTheLostShareRoundedToEve
 }
 
 TEST_F(ShipHealth, TheLostCargoPileIsLeftWhereTheShipSank) {
-  data_->lostLoot.value = engine::Template::FromBuilder(
-      "test/lost",
-      [](engine::Scene& s, engine::Transform* parent) { return &s.CreateObject("Lost", parent); });
   wallet_->Increase(Currency::Barrel, 10, "test", false);
-  engine::GameObject* pile = nullptr;
-  engine::Subscription left(LootSeam::OnLostLootSpawned,
-                            [&pile](engine::GameObject* p, int) { pile = p; });
   health_->LostLoot();
+  const TakeLostedLoot* pile = scene().FindObjectOfType<TakeLostedLoot>();
   ASSERT_NE(pile, nullptr);
   EXPECT_EQ(pile->transform().Position(), (Vector3{50, 0, 50}));
+  EXPECT_EQ(pile->Size, 2);
 }
 
 TEST_F(ShipHealth, RegenerationWaitsForQuietTimeAndStopsWhileFighting) {

@@ -8,7 +8,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
-#include "game/enemies/LootSeam.h"
 #include "game/ship/RewardRessurectPanel.h"
 #include "tests/game/enemies/CombatFixture.h"
 
@@ -74,9 +73,7 @@ TEST_F(ReviveOffer, AWatchedAdvertRevivesTheShipWhereItSankWithItsCargo) {
 
 TEST_F(ReviveOffer, DecliningOrSkippingTheAdvertRespawnsAtHomeAndLosesTheCargo) {
   for (bool skipAdvert : {false, true}) {
-    std::vector<int> piles;
-    engine::Subscription left(LootSeam::OnLostLootSpawned,
-                              [&piles](engine::GameObject*, int size) { piles.push_back(size); });
+    const size_t before = LostPiles().size();
     SinkWithCargo(6);
     if (skipAdvert) {
       kit().SetRewardedOutcome(false);
@@ -88,7 +85,10 @@ TEST_F(ReviveOffer, DecliningOrSkippingTheAdvertRespawnsAtHomeAndLosesTheCargo) 
     EXPECT_TRUE(ShipAtHome()) << skipAdvert;
     EXPECT_TRUE(health_->gameObject().ActiveSelf()) << skipAdvert;
     EXPECT_EQ(wallet_->GetCount(Currency::Barrel), 0) << skipAdvert;
-    EXPECT_EQ(piles, std::vector<int>{1}) << skipAdvert;  // 6 at 50 percent: 3, halved
+    const std::vector<int> all = LostPiles();
+    EXPECT_EQ(std::vector<int>(all.begin() + static_cast<std::ptrdiff_t>(before), all.end()),
+              std::vector<int>{1})
+        << skipAdvert;  // 6 at 50 percent: 3, halved
     health_->transform().SetPosition(Vector3{50, 0, 50});
   }
 }

@@ -1,0 +1,45 @@
+#pragma once
+// Loot: the icon flight of a pick-up (coins or barrels) from a point at sea to its counter, built
+// from the pick-up's own flight fields. The start follows the point on screen while the camera
+// moves; each icon's time, control point and size are drawn from the given ranges.
+
+#include "engine/anim/AnimationCurve.h"
+#include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
+#include "game/core/Currency.h"
+#include "game/ui/FlyingIcons.h"
+
+namespace engine {
+class Template;
+}
+
+namespace game {
+
+struct LootFlight {
+  const engine::Template* icon = nullptr;
+  engine::AnimationCurve moveCurve;
+  engine::Vector2 pivotMin;
+  engine::Vector2 pivotMax;
+  engine::Vector2 scaleMinMax{1.0f, 1.0f};
+  engine::AnimationCurve scaleCurve;
+  engine::Vector2 timeMinMax{0.6f, 1.0f};
+
+  /// The flight of `count` units of `currency` leaving `worldStart`.
+  FlyingIcons::Settings Settings(Currency currency, int count, engine::Vector3 worldStart) const {
+    FlyingIcons::Settings s;
+    s.currency = currency;
+    s.count = count;
+    s.start = FlyingIcons::WorldToScreen(worldStart);
+    s.followStart = [worldStart] { return FlyingIcons::WorldToScreen(worldStart); };
+    s.iconTemplate = icon;
+    s.durationRange = timeMinMax;
+    s.pivotOffsetMin = pivotMin;
+    s.pivotOffsetMax = pivotMax;
+    s.progressCurve = moveCurve;
+    s.scaleRange = scaleMinMax;
+    s.scaleCurve = scaleCurve;
+    return s;
+  }
+};
+
+}  // namespace game
