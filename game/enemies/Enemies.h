@@ -181,8 +181,9 @@ class Enemies : public engine::Component {
   /// fires `tmpl` from `spawn` with `projectileDamage` and restarts the timer. True on a shot.
   bool FireOnTimer(float& shootTimer, float deltaTime, float periodMs, engine::TemplateRef& tmpl,
                    engine::GameObject* spawn, int projectileDamage);
-  /// The sinking of harmless ships and sharks: down to y -10 while rolling, over 2 s.
-  void PlaySinking();
+  /// The sinking: down to y `depth` while rolling, over 2 s (ships and sharks -10, monsters go
+  /// deeper).
+  void PlaySinking(float depth = -10.0f);
 
  private:
   void CreateHealthBar();
