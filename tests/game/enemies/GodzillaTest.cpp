@@ -91,6 +91,21 @@ TEST_F(GiantReptiles, LeavingTheFightDrawsOnePartingBeamUnlessOneIsLive) {
   }
 }
 
+TEST_F(GiantReptiles, AReptileBeyondTheRangeFiresNoPartingBeamButLeavesTheGunsList) {
+  engine::GameObject& ship = MakeShip(Vector3{0, 0, 0}, 15.0f);  // the reptile at 20 is beyond
+  NoDodging();
+  Godzilla& reptile = MakeReptile({});
+  Frames(5);
+  ASSERT_TRUE(reptile.isEntered);
+  EXPECT_FALSE(reptile.isAttak) << "it does not fight from beyond the range";
+  ship.transform().SetPosition(Vector3{0, 0, -40});
+  Frames(3);
+  EXPECT_EQ(Beams(), 0u);
+  EXPECT_FALSE(reptile.isEntered);
+  // Kept in the list, it would be shot at from afar once the lighthouse widens the range.
+  EXPECT_TRUE(shooting_->enemiesInRange.empty());
+}
+
 TEST_F(GiantReptiles, TheBeamBurnsChasesAndEndsOnceDraggedPastItsReach) {
   engine::GameObject& ship = MakeShip(Vector3{0, 0, 0});
   NoDodging();
