@@ -152,6 +152,8 @@ class Enemies : public engine::Component {
   /// Seconds from death until the object is removed, and until its bar is.
   static constexpr float kRemoveAfterDeath = 2.0f;
   static constexpr float kRemoveBarAfterDeath = 0.5f;
+  /// Depth the sea monsters sink to (ships and sharks stop at -10).
+  static constexpr float kMonsterSinkDepth = -30.0f;
   /// Bounds of one black-mark icon's flight, seconds, and of its control point's offset, pixels.
   static constexpr float kFlightMin = 0.7f;
   static constexpr float kFlightMax = 1.3f;

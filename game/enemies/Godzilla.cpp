@@ -5,7 +5,6 @@
 #include "engine/physics/SphereCollider.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
-#include "game/enemies/Kraken.h"
 #include "game/enemies/LaserDamageObject.h"
 #include "game/enemies/LaserEffect.h"
 #include "game/ship/CharacterShooting.h"
@@ -105,7 +104,7 @@ void Godzilla::Die() {
   if (IsDead()) return;
   Enemies::Die();
   godzillaDie.Raise();
-  PlaySinking(Kraken::kSinkDepth);
+  PlaySinking(kMonsterSinkDepth);
 }
 
 }  // namespace game

@@ -6,7 +6,6 @@
 #include "engine/scene/Runtime.h"
 #include "engine/scene/Scene.h"
 #include "game/enemies/HydraUlt.h"
-#include "game/enemies/Kraken.h"
 #include "game/enemies/ProjectileHydra.h"
 #include "game/enemies/StepTimer.h"
 #include "game/ship/CharacterHealth.h"
@@ -146,7 +145,7 @@ void Hydra::Die() {
   currentUltCooldownTimer = 0.0f;
   RemoveZone();
   SetUltFlag(false);
-  PlaySinking(Kraken::kSinkDepth);
+  PlaySinking(kMonsterSinkDepth);
 }
 
 void Hydra::SetUltFlag(bool on) {

@@ -51,7 +51,7 @@ engine::GameObject* Kraken::SpawnTentacle() {
 void Kraken::Die() {
   if (IsDead()) return;
   Enemies::Die();
-  PlaySinking(kSinkDepth);
+  PlaySinking(kMonsterSinkDepth);
 }
 
 }  // namespace game

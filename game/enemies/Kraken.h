@@ -31,9 +31,6 @@ class Kraken : public Enemies {
   /// Milliseconds counted toward the next tentacle.
   float cooldownTimer = 0.0f;
 
-  /// Depth a dead monster sinks to.
-  static constexpr float kSinkDepth = -30.0f;
-
   /// Raises a tentacle at the ship's spot; it goes after lifeTimeMs. Nullptr without a ship or a
   /// template.
   engine::GameObject* SpawnTentacle();
