@@ -6,6 +6,7 @@
 #include "game/enemies/BuildingSeam.h"
 #include "game/enemies/Enemies.h"
 #include "game/enemies/TypeEnemies.h"
+#include "game/ship/ShipStatsApplier.h"
 #include "tests/game/enemies/CombatFixture.h"
 
 namespace game::testing {
@@ -81,6 +82,35 @@ TEST_F(Bosses, TheMonsterBossesFightOnceTheRangeReachesThem) {
         },
         400, 0.1f);
     EXPECT_TRUE(fought) << "the boss and the ship trade blows";
+  }
+}
+
+TEST_F(Bosses, AShipBuiltUpOnTheIslandSinksItsMonsterBoss) {
+  // A mid-island ship from the shipyard table (damage, guns and health levels 5 to 6), parked
+  // at the boss without dodging its attacks: the fight is hard but winnable.
+  const int scenes[] = {1, 3, 5};
+  for (const int number : scenes) {
+    SCOPED_TRACE("scene " + std::to_string(number));
+    Found found = LoadBoss(number);
+    ASSERT_NE(found.boss, nullptr);
+    ASSERT_NE(ship_, nullptr);
+    ship_->GetComponent<CharacterMovement>()->maxDistaceFromIsland = 300.0f;
+    auto* shooting = ship_->GetComponent<CharacterShooting>();
+    auto* health = ship_->GetComponent<CharacterHealth>();
+    shooting->damage = 40;
+    ship_->GetComponent<ShipStatsApplier>()->AddGunsToShip(6);
+    health->maxHealth = 430;
+    health->UpdateHpSlider(true);
+    SailNextTo(*found.boss, 25.0f);
+    int kills = 0;
+    engine::Subscription died(Enemies::OnEnemyDie, [&](Enemies& e) { kills += &e == found.boss; });
+    int sinkings = 0;
+    engine::Subscription sunk(CharacterHealth::CharacterDie, [&] { ++sinkings; });
+    rt().RunUntil([&] { return kills > 0 || sinkings > 0; }, 1200, 0.1f);
+    EXPECT_EQ(kills, 1) << "the boss still has " << found.boss->currentHp;
+    EXPECT_EQ(sinkings, 0);
+    EXPECT_LT(health->currentHp, static_cast<float>(health->GetCharacterHp()))
+        << "the boss fought back";
   }
 }
 
