@@ -19,7 +19,7 @@ void ProjectileHydra::Fields(engine::FieldVisitor& v) {
 }
 
 bool ProjectileHydra::IsPoisoning() const {
-  return health_.Get() != nullptr;
+  return !stopped_ && health_.Get() != nullptr;
 }
 
 void ProjectileHydra::OnEnter(engine::Collider& other) {
@@ -48,7 +48,7 @@ void ProjectileHydra::OnEnter(engine::Collider& other) {
 }
 
 void ProjectileHydra::FixedUpdate() {
-  if (IsPoisoning() && !stopped_) PoisonAttack(runtime().Clock().FixedDeltaTime());
+  if (IsPoisoning()) PoisonAttack(runtime().Clock().FixedDeltaTime());
 }
 
 void ProjectileHydra::PoisonAttack(float dt) {
