@@ -169,7 +169,8 @@ class Enemies : public engine::Component {
   void OnDisable() override;
   void OnDestroy() override;
   void OnTriggerEnter(engine::Collider& other) override;
-  /// Runs the fighting step.
+  /// Runs the fighting step (first rejoining the guns' list of a ship that came back without
+  /// leaving the volume).
   void OnTriggerStay(engine::Collider& other) final;
   void OnTriggerExit(engine::Collider& other) override;
 
