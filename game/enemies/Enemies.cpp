@@ -258,6 +258,17 @@ void Enemies::OnTriggerEnter(engine::Collider& other) {
 }
 
 void Enemies::OnTriggerStay(engine::Collider& other) {
+  // A ship that sinks beside us with an empty hold comes back home without leaving our volume,
+  // so no new contact tells its guns about us: rejoin their list, or it could not answer fire.
+  if (!dead_ && !isEntered) {
+    if (CharacterShooting* gunnery = other.gameObject().GetComponent<CharacterShooting>()) {
+      const CharacterHealth* health = characterHealh();
+      if (!health || !health->IsSinking()) {
+        isEntered = true;
+        gunnery->AddEnemyInRange(*this);
+      }
+    }
+  }
   FightingStep(other);
 }
 

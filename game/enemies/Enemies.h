@@ -152,6 +152,8 @@ class Enemies : public engine::Component {
   /// Seconds from death until the object is removed, and until its bar is.
   static constexpr float kRemoveAfterDeath = 2.0f;
   static constexpr float kRemoveBarAfterDeath = 0.5f;
+  /// Depth the sea monsters sink to (ships and sharks stop at -10).
+  static constexpr float kMonsterSinkDepth = -30.0f;
   /// Bounds of one black-mark icon's flight, seconds, and of its control point's offset, pixels.
   static constexpr float kFlightMin = 0.7f;
   static constexpr float kFlightMax = 1.3f;
@@ -167,7 +169,8 @@ class Enemies : public engine::Component {
   void OnDisable() override;
   void OnDestroy() override;
   void OnTriggerEnter(engine::Collider& other) override;
-  /// Runs the fighting step.
+  /// Runs the fighting step (first rejoining the guns' list of a ship that came back without
+  /// leaving the volume).
   void OnTriggerStay(engine::Collider& other) final;
   void OnTriggerExit(engine::Collider& other) override;
 
@@ -181,8 +184,9 @@ class Enemies : public engine::Component {
   /// fires `tmpl` from `spawn` with `projectileDamage` and restarts the timer. True on a shot.
   bool FireOnTimer(float& shootTimer, float deltaTime, float periodMs, engine::TemplateRef& tmpl,
                    engine::GameObject* spawn, int projectileDamage);
-  /// The sinking of harmless ships and sharks: down to y -10 while rolling, over 2 s.
-  void PlaySinking();
+  /// The sinking: down to y `depth` while rolling, over 2 s (ships and sharks -10, monsters go
+  /// deeper).
+  void PlaySinking(float depth = -10.0f);
 
  private:
   void CreateHealthBar();

@@ -1,5 +1,5 @@
 // The enemy's death: the report, the rewards, the black-mark flight and the sinking of the
-// kinds that sink (harmless ships and sharks).
+// kinds that sink (harmless ships, sharks and the sea monsters).
 
 #include <utility>
 
@@ -108,12 +108,12 @@ void Enemies::TakeBlackMark() {
   FlyingIcons::Fly(std::move(flight));
 }
 
-void Enemies::PlaySinking() {
+void Enemies::PlaySinking(float depth) {
   engine::Transform& t = transform();
   const engine::Vector3 at = t.Position();
   const float q = t.Rotation().x;  // the quaternion's x, read as an angle, as the look was tuned
   engine::Tweens::Sequence()
-      .Append(engine::Tweens::Move(t, engine::Vector3{at.x, -10.0f, at.z}, kRemoveAfterDeath))
+      .Append(engine::Tweens::Move(t, engine::Vector3{at.x, depth, at.z}, kRemoveAfterDeath))
       .Join(engine::Tweens::Rotate(t, engine::Vector3{q, 50.0f, 360.0f}, kRemoveAfterDeath));
 }
 

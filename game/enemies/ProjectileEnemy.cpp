@@ -92,17 +92,27 @@ void ProjectileEnemy::OnTriggerEnter(engine::Collider& other) {
 }
 
 void ProjectileEnemy::OnEnter(engine::Collider& /*other*/) {
-  engine::Transform& t = transform();
-  if (const engine::Template* fx = TemplateResolver::Resolve(DamageFx)) {
-    if (engine::GameObject* blast = scene().Instantiate(*fx, t.Position(), t.Rotation()))
-      scene().Destroy(*blast, kEffectLifetime);
-  }
-  if (engine::GameObject* trail = smokeTrail.Get()) {
-    trail->transform().SetParent(nullptr, true);
-    if (auto* effect = trail->GetComponent<engine::ParticleEffect>()) effect->SetLoop(false);
-    scene().Destroy(*trail, kEffectLifetime);
-  }
+  SpawnHitEffect(DamageFx, false);
+  DetachTrail();
   DestroyBullet();
+}
+
+engine::GameObject* ProjectileEnemy::SpawnHitEffect(engine::TemplateRef& fx, bool keep) {
+  const engine::Template* tmpl = TemplateResolver::Resolve(fx);
+  if (!tmpl) return nullptr;
+  engine::Transform& t = transform();
+  engine::GameObject* blast = scene().Instantiate(*tmpl, t.Position(), t.Rotation());
+  if (blast && !keep) scene().Destroy(*blast, kEffectLifetime);
+  return blast;
+}
+
+void ProjectileEnemy::DetachTrail() {
+  engine::GameObject* trail = smokeTrail.Get();
+  if (!trail) return;
+  trail->transform().SetParent(nullptr, true);
+  if (auto* effect = trail->GetComponent<engine::ParticleEffect>()) effect->SetLoop(false);
+  scene().Destroy(*trail, kEffectLifetime);
+  smokeTrail.Reset();
 }
 
 }  // namespace game

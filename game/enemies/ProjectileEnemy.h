@@ -64,6 +64,11 @@ class ProjectileEnemy : public engine::Component {
   virtual void AfterMove() {}
   /// Aims at the ship's current X and Z.
   void AimAtShip();
+  /// Creates `fx` at the projectile (nullptr without one); it goes after kEffectLifetime unless
+  /// `keep`.
+  engine::GameObject* SpawnHitEffect(engine::TemplateRef& fx, bool keep);
+  /// Leaves the trail behind to fade out in place.
+  void DetachTrail();
 
  private:
   engine::Subscription shipSank_;

@@ -10,13 +10,21 @@
 #include "game/enemies/FastWarship.h"
 #include "game/enemies/Fastship.h"
 #include "game/enemies/FleeingWarship.h"
+#include "game/enemies/Godzilla.h"
+#include "game/enemies/Hydra.h"
+#include "game/enemies/HydraUlt.h"
+#include "game/enemies/Kraken.h"
+#include "game/enemies/LaserDamageObject.h"
+#include "game/enemies/LaserEffect.h"
 #include "game/enemies/MobileWarship.h"
 #include "game/enemies/Movement.h"
 #include "game/enemies/ProjectileEnemy.h"
 #include "game/enemies/ProjectileEnemyStraight.h"
+#include "game/enemies/ProjectileHydra.h"
 #include "game/enemies/RewardSkipTimePanel.h"
 #include "game/enemies/Shark.h"
 #include "game/enemies/Ship.h"
+#include "game/enemies/Tentacle.h"
 #include "game/enemies/TypeEnemies.h"
 #include "game/enemies/Warship.h"
 #include "game/ship/RewardRessurectPanel.h"
@@ -41,6 +49,14 @@ void RegisterEnemiesComponents() {
   registry.Register<DetectedSharkCollider>("DetectedSharkCollider");
   registry.Register<ProjectileEnemy>("ProjectileEnemy");
   registry.Register<ProjectileEnemyStraight>("ProjectileEnemyStraight");
+  registry.Register<Kraken>("Kraken");
+  registry.Register<Tentacle>("Tentacle");
+  registry.Register<Hydra>("Hydra");
+  registry.Register<HydraUlt>("HydraUlt");
+  registry.Register<ProjectileHydra>("ProjectileHydra");
+  registry.Register<Godzilla>("Godzilla");
+  registry.Register<LaserEffect>("LaserEffect");
+  registry.Register<LaserDamageObject>("LaserDamageObject");
   registry.Register<DamageSelfDestroy>("DamageSelfDestroy");
   registry.Register<AlarmObj>("AlarmObj");
   registry.Register<CombatLinks>("CombatLinks");

@@ -146,6 +146,26 @@ TEST_F(EnemyCore, LeavingTheFiringRangeOrASinkingShipEndsTheFight) {
   EXPECT_FALSE(enemy.isEntered);
 }
 
+TEST_F(EnemyCore, AShipThatSinksAndComesBackWithinReachCanShootAgain) {
+  // An empty hold sends the sunk ship straight home; home is beside the enemy here.
+  MakeWorld();
+  MakeShip(Vector3{0, 0, 0}, 500.0f);
+  Enemies& enemy = MakeEnemy(Vector3{20, 0, 10});
+  Frames(3);
+  ASSERT_EQ(shooting_->enemiesInRange.size(), 1u);
+  health_->addedEvasionChance = -1.0f;
+  health_->TakeDamage(1000.0f, 1, static_cast<int>(EnemyType::EnemyShip));
+  ASSERT_TRUE(health_->IsSinking());
+  Frames(10);
+  EXPECT_TRUE(shooting_->enemiesInRange.empty()) << "no fight while sinking";
+  ASSERT_TRUE(rt().RunUntil([&] { return !health_->IsSinking(); }, 200, kStep));
+  Frames(3);
+  ASSERT_EQ(shooting_->enemiesInRange.size(), 1u);
+  EXPECT_TRUE(enemy.isEntered);
+  Frames(2);
+  EXPECT_EQ(shooting_->TargetEnemy.Get(), &enemy) << "the ship's guns answer again";
+}
+
 // ------------------------------------------------------------------------------ hits and death
 
 TEST_F(EnemyCore, HitsLowerHealthAndTheBarAndTheKillingHitDiesOnce) {
