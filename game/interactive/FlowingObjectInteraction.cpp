@@ -29,6 +29,7 @@ void FlowingObjectInteraction::Fields(engine::FieldVisitor& v) {
   v.Field("sosBubble", sosBubble);
   v.Field("stoleBubble", stoleBubble);
   v.Field("description", description);
+  v.Field("portraitSprite", portraitSprite);
   v.Field("dialog", dialog);
 }
 

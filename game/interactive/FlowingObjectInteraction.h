@@ -58,6 +58,8 @@ class FlowingObjectInteraction : public engine::Component {
   engine::Ref<ObjectId> stoleBubble;
   /// Localisation suffix of the dialog text; empty uses the configuration's.
   std::string description;
+  /// The picture the dialog shows for this object (a sprite name); empty shows none.
+  std::string portraitSprite;
   /// The dialog the button opens; none finds the scene's one.
   engine::Ref<ObjectInteractionDialogUI> dialog;
 

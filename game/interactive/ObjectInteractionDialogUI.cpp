@@ -4,6 +4,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/analytics/AnalyticsWrap.h"
@@ -22,6 +23,7 @@ void ObjectInteractionDialogUI::Fields(engine::FieldVisitor& v) {
   v.Field("adsButton", adsButton);
   v.Field("buttonSpacing", buttonSpacing);
   v.Field("description", description);
+  v.Field("portrait", portrait);
   v.Field("closeButton", closeButton);
 }
 
@@ -88,6 +90,11 @@ void ObjectInteractionDialogUI::Initialize(
     buttons_.emplace_back(choice);
   }
   if (engine::Text* text = description.Get()) text->SetText(interaction.Description());
+  if (engine::Image* picture = portrait.Get()) {
+    const bool shown = !interaction.portraitSprite.empty();
+    if (shown) picture->SetSprite(interaction.portraitSprite);
+    if (picture->gameObject().ActiveSelf() != shown) picture->gameObject().SetActive(shown);
+  }
   AnalyticsWrap::SendRewardedOfferEvent(AdsActionMediator::kPlacement);
 }
 

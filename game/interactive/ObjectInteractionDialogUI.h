@@ -17,6 +17,7 @@
 namespace engine {
 class Button;
 class GameObject;
+class Image;
 class Text;
 }  // namespace engine
 
@@ -40,8 +41,9 @@ class ObjectInteractionDialogUI : public engine::Component {
   engine::TemplateRef adsButton;
   /// Distance between the centres of stacked buttons.
   float buttonSpacing = 140.0f;
-  /// The object's text.
+  /// The object's text, and its picture (hidden for an object without one).
   engine::Ref<engine::Text> description;
+  engine::Ref<engine::Image> portrait;
   /// The close button.
   engine::Ref<engine::Button> closeButton;
 

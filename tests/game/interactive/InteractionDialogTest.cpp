@@ -107,6 +107,7 @@ TEST_F(InteractionDialog, ADialogHasOneButtonPerChoiceWithItsTextAndReportsTheOf
   EXPECT_FALSE(MarkerShown());
   EXPECT_TRUE(object_->cam->ActiveSelf());
   EXPECT_EQ(dialog_->description->GetText(), "Ahoy!");
+  EXPECT_FALSE(dialog_->portrait->gameObject().ActiveSelf()) << "this object has no picture";
   ASSERT_EQ(dialog_->Buttons().size(), 2u);
   EXPECT_EQ(Choice(0).buttonText->GetText(), "Take him aboard");
   EXPECT_EQ(Choice(0).loadAdsImage.Get(), nullptr) << "the plain choice uses the plain button";

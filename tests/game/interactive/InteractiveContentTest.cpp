@@ -9,6 +9,7 @@
 
 #include "engine/content/ContentLoader.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "game/interactive/FindingObjectStates.h"
 #include "game/interactive/FindingObjectTriggers.h"
 #include "game/interactive/FolowingObjectnteractionButton.h"
@@ -95,6 +96,7 @@ TEST_F(InteractiveContent, TheFirstCastawayIsRescuedPaysOnceAndStaysGoneAfterARe
   auto* dialog = scene().FindObjectOfType<ObjectInteractionDialogUI>();
   ASSERT_NE(dialog, nullptr);
   ASSERT_EQ(dialog->Buttons().size(), 2u);
+  EXPECT_EQ(dialog->portrait->SpriteName(), "interactive/portrait_castaway");
   const int gold = Wallet::Instance()->GetCount(Currency::Gold);
   ASSERT_TRUE(Click(dialog->Buttons().front()->button.Get()));
   Frames(2);
