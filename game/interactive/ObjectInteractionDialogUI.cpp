@@ -12,6 +12,7 @@
 #include "game/interactive/ActionMediator.h"
 #include "game/interactive/FlowingObjectInteraction.h"
 #include "game/interactive/FolowingObjectnteractionButton.h"
+#include "game/publisher/Vorlane.h"
 #include "game/ship/CharacterHealth.h"
 
 namespace game {
@@ -84,7 +85,13 @@ void ObjectInteractionDialogUI::Initialize(
     const std::weak_ptr<ActionMediator> weak = mediator;
     choice->Initialize(
         [this, weak] {
-          if (std::shared_ptr<ActionMediator> live = weak.lock()) OnPressed(live);
+          std::shared_ptr<ActionMediator> live = weak.lock();
+          if (!live) return;
+          // With no advert ready the tap only plays the loading animation and the dialog stays:
+          // closing it would leave the interface hidden with no popup coming to restore it.
+          if (live->IsAdvertPaid() && !Vorlane::isRewardedAvailable(AdsActionMediator::kPlacement))
+            return;
+          OnPressed(live);
         },
         mediator->buttonTxt);
     buttons_.emplace_back(choice);

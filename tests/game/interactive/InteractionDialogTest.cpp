@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/anim/Animator.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -205,12 +206,21 @@ TEST_F(InteractionDialog, AnAdvertChoicePaysOnlyForAWatchedAdvert) {
     EXPECT_EQ(object_->dataMediator()->IsActionApplied("help_ads"), c.barrels > 0)
         << "a choice is only marked taken once its rewards are in";
     EXPECT_EQ(StateOf(*object_), c.state);
-    EXPECT_FALSE(dialog_->IsOpen());
-    if (c.watched && c.available) continue;
-    if (c.available) {
-      EXPECT_TRUE(GuiShown()) << "a skipped advert closes the dialog as its close button does";
-      EXPECT_TRUE(MarkerShown());
+    if (!c.available) {
+      EXPECT_TRUE(dialog_->IsOpen()) << "the tap only plays the loading animation";
+      EXPECT_TRUE(Choice(1).adLoadingText->IsTriggerSet("Trigger"));
+      EXPECT_EQ(kit().Count("showRewarded"), 0);
+      ASSERT_TRUE(Click(dialog_->closeButton.Get()));
+      EXPECT_TRUE(GuiShown());
+      continue;
     }
+    EXPECT_FALSE(dialog_->IsOpen());
+    if (c.watched) {
+      EXPECT_FALSE(GuiShown()) << "hidden until the reward popup is claimed";
+      continue;
+    }
+    EXPECT_TRUE(GuiShown()) << "a skipped advert closes the dialog as its close button does";
+    EXPECT_TRUE(MarkerShown());
   }
 }
 
