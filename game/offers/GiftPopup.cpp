@@ -113,7 +113,8 @@ bool GiftPopup::IsRewardMainOpen() const {
 }
 
 bool GiftPopup::isAllowShowOffer() const {
-  const RewardOfferConfigData& data = config_ ? config_->Data() : RewardOfferConfigData{};
+  if (!config_) return false;
+  const RewardOfferConfigData& data = config_->Data();
   if (GameData::isFirstGame())
     return currentFirstStartCooldown > static_cast<float>(data.startFirstCooldownSec);
   return currentInitalCooldown > static_cast<float>(data.initialCooldownSec);
