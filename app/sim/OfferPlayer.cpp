@@ -127,8 +127,12 @@ void OfferPlayer::PlayObjects() {
       return;
     }
     game::ObjectInteractionUI* floating = object->Button();
-    if (floating && floating->gameObject().ActiveInHierarchy() && Press(floating->button.Get()))
+    if (floating && floating->gameObject().ActiveInHierarchy()) {
+      // The ship was put here, and the camera may still be on its way: the button is up, so
+      // its own handler is the tap.
+      if (engine::Button* button = floating->button.Get()) button->OnClick();
       return;
+    }
     if (now - visitStarted_ > kButtonWaitSeconds) visiting_.Reset();  // nothing to do there now
     return;
   }
