@@ -60,6 +60,22 @@ TEST_F(GiftOffer, GoldAndBlackMarksFollowTheIslandWeightsOnceTheAcademyIsBuilt) 
   EXPECT_EQ(table->blackOfferChance(), 1);
 }
 
+TEST_F(GiftOffer, TheWaitIsDrawnFromTheTablesRangeWithItsUpperBoundLeftOut) {
+  auto table = std::make_shared<RewardOfferConfig>();
+  table->BuiltIn().minTimeBetweenShowSec = 150;
+  table->BuiltIn().maxTimeBetweenShowSec = 153;
+  bool seen[3] = {};
+  for (int i = 0; i < 300; ++i) {
+    const int wait = table->ShowTime();
+    ASSERT_GE(wait, 150);
+    ASSERT_LT(wait, 153);
+    seen[wait - 150] = true;
+  }
+  EXPECT_TRUE(seen[0] && seen[1] && seen[2]);
+  table->BuiltIn().maxTimeBetweenShowSec = 150;  // an empty range reads its lower bound
+  EXPECT_EQ(table->ShowTime(), 150);
+}
+
 TEST_F(GiftOffer, TheAmountIsTheShipLevelsAdvertRewardAndTheLastOnePastTheList) {
   struct Case {
     int level;
