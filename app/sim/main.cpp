@@ -4,7 +4,8 @@
 // is over, and with --sail-on [N] sails on to the next island N times in a row, printing each
 // arrival (island, scene, what the voyage reset) and the sea reports sent to analytics. With
 // --bot a scripted player (Bot) fights the island's enemies and each kill, sinking and respawn
-// is printed as it happens.
+// is printed as it happens; --play-offers a scripted player (OfferPlayer) takes the gifts, coin
+// chests and interactive sea objects.
 
 #include <cstdio>
 #include <filesystem>
@@ -24,6 +25,7 @@
 #include "app/sim/ScriptRunner.h"
 #include "app/sim/ScriptedGame.h"
 #include "app/sim/StateSnapshot.h"
+#include "app/sim/OfferPlayer.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/Preferences.h"
 #include "game/core/GameData.h"
@@ -216,6 +218,10 @@ int main(int argc, char** argv) {
     bot = std::make_unique<app::Bot>(
         runtime, [](const std::string& line) { std::printf("  bot: %s\n", line.c_str()); });
   bool lootShown = false;
+  std::unique_ptr<app::OfferPlayer> offers;
+  if (options->playOffers)
+    offers = std::make_unique<app::OfferPlayer>(
+        runtime, [](const std::string& line) { std::printf("  offers: %s\n", line.c_str()); });
   for (int frame = 1; frame <= options->frames && !runtime.IsQuitRequested(); ++frame) {
     runtime.Frame(options->frameSeconds);
     voyages.AfterFrame(runtime);
@@ -225,6 +231,7 @@ int main(int argc, char** argv) {
       lootShown = true;
       std::printf("dropped loot at sea a second in: %s\n", DroppedLootSummary(runtime).c_str());
     }
+    if (offers) offers->AfterFrame();
     if (frame % options->printEvery == 0 || frame == options->frames)
       std::printf("frame %d  game time %.2f s  scene %d  objects %zu  wallet: %s\n", frame,
                   runtime.Clock().Time(), runtime.ActiveSceneNumber(),
@@ -238,6 +245,9 @@ int main(int argc, char** argv) {
         "frames with the hold over its size %d\n",
         bot->Kills(), bot->Sinkings(), bot->Respawns(), bot->DeclinedOffers(), bot->MostBarrels(),
         bot->OverfullFrames());
+  if (offers)
+    std::printf("offers: %d gifts watched, %d coin chests opened, %d sea-object rewards claimed\n",
+                offers->GiftsWatched(), offers->ChestsOpened(), offers->ObjectsRewarded());
   std::printf("wallet at the end: %s\n", app::WalletBalances().c_str());
   std::printf("dropped loot at sea at the end: %s\n", DroppedLootSummary(runtime).c_str());
   runtime.Prefs().Flush();
