@@ -18,6 +18,8 @@
 #include "game/core/Wallet.h"
 #include "game/enemies/Enemies.h"
 #include "game/enemies/TypeEnemies.h"
+#include "game/missions/Missions.h"
+#include "game/missions/MissionsManager.h"
 #include "game/ship/CharacterHealth.h"
 #include "game/ship/CharacterMovement.h"
 #include "game/ship/CharacterShooting.h"
@@ -76,6 +78,7 @@ void Bot::Report(const std::string& what) {
 void Bot::AfterFrame() {
   WatchSpawns();
   DeclineOffer();
+  TakeMissionReward();
   game::GameData* data = game::GameData::Instance();
   engine::GameObject* ship = data ? data->character.Get() : nullptr;
   if (!ship) {
@@ -169,6 +172,21 @@ void Bot::DeclineOffer() {
   if (!decline || !runtime_.Service<engine::UiSystem>().Click(*decline)) panel->Close();
   ++declined_;
   Report("declined the revive offer");
+}
+
+void Bot::TakeMissionReward() {
+  // As a player does: the mission-complete popup opens the mission window, whose claim button
+  // takes the reward.
+  auto* panel = runtime_.GetScene().FindObjectOfType<game::Missions>();
+  engine::GameObject* popup = panel ? panel->RewardPopup.Get() : nullptr;
+  if (!popup || !popup->ActiveInHierarchy()) return;
+  engine::UiSystem& ui = runtime_.Service<engine::UiSystem>();
+  if (engine::Button* open = panel->rewardPopupButton.Get()) ui.Click(*open);
+  engine::Button* claim = panel->TakeRewardBtn.Get();
+  if (!claim || !ui.Click(*claim)) return;
+  ++missionsTaken_;
+  Report("took the reward of mission " + std::to_string(missionsTaken_) + ", now on mission " +
+         std::to_string(game::MissionsManager::GetCurrentMissionIdx() + 1));
 }
 
 void Bot::WatchSpawns() {

@@ -1,8 +1,8 @@
 #pragma once
 // A scripted player for the headless simulator: it sails the ship at the nearest enemy within
 // the sailing range, holds still once the enemy is inside the firing range so the gunnery fires
-// by itself, goes back to wait off the island's shore when nothing is in reach, and declines
-// every revive offer. It reports kills, sinkings and respawns as they happen, one line each.
+// by itself, goes back to wait off the island's shore when nothing is in reach, declines
+// every revive offer and takes each finished mission's reward on the missions panel. It reports kills, sinkings and respawns as they happen, one line each.
 
 #include <functional>
 #include <string>
@@ -46,6 +46,7 @@ class Bot {
   int Sinkings() const { return sinkings_; }
   int Respawns() const { return respawns_; }
   int DeclinedOffers() const { return declined_; }
+  int MissionsTaken() const { return missionsTaken_; }
 
   /// Distance from the waiting point at which the ship counts as arrived.
   static constexpr float kArrivedDistance = 3.0f;
@@ -55,6 +56,7 @@ class Bot {
  private:
   void Report(const std::string& what);
   void DeclineOffer();
+  void TakeMissionReward();
   void WatchSpawns();
   game::Enemies* NearestEnemyInReach(const engine::Vector3& ship, float sailingRange);
   void Steer(engine::GameObject& ship, engine::Vector3 toward);
@@ -73,6 +75,7 @@ class Bot {
   int sinkings_ = 0;
   int respawns_ = 0;
   int declined_ = 0;
+  int missionsTaken_ = 0;
 };
 
 }  // namespace app

@@ -176,8 +176,10 @@ int main(int argc, char** argv) {
   if (voyages.Unfinished())
     std::printf("the frames ran out before every voyage asked for was made (--frames)\n");
   if (bot)
-    std::printf("bot: %d kills, %d sinkings, %d respawns, %d revive offers declined\n",
-                bot->Kills(), bot->Sinkings(), bot->Respawns(), bot->DeclinedOffers());
+    std::printf(
+        "bot: %d kills, %d sinkings, %d respawns, %d revive offers declined, %d missions taken\n",
+        bot->Kills(), bot->Sinkings(), bot->Respawns(), bot->DeclinedOffers(),
+        bot->MissionsTaken());
   std::printf("wallet at the end: %s\n", WalletBalances().c_str());
   runtime.Prefs().Flush();
   if (options->dumpPrefs) std::cout << runtime.Prefs().ToJson(2) << "\n";
