@@ -416,8 +416,9 @@ void Missions::ShowRateUs() {
     engine::Canvas* parent = data->interactiveCanvas.Get();
     scene().Instantiate(*data->rateUs.Get(), parent ? &parent->transform() : nullptr);
   }
-  // The prompt sits on the overlay canvas: the large window would cover it.
+  // The prompt sits on the overlay canvas: the panel and its window would cover it.
   Show(RewardMain, false);
+  SetActiveCurrentMissionRoot(false);
   if (data) data->SwithActiveGUI(false);
   SetJoystickEnabled(false);
   GameData::SetIsNeedShowRateUs(false);

@@ -7,6 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "game/core/GameData.h"
+#include "game/missions/Missions.h"
 
 namespace game {
 
@@ -28,7 +29,7 @@ void CustomRateUs::Awake() {
                                : engine::EventToken{});
   }
   if (engine::Button* b = RateUsButton.Get()) {
-    b->interactable = false;
+    SetRateUsable(false);
     rateToken_ = b->AddListener([this] { RateUs(); });
   }
   if (engine::Button* b = Close.Get()) {
@@ -53,12 +54,21 @@ void CustomRateUs::FixedUpdate() {
 }
 
 void CustomRateUs::ChangeSrite(int count) {
-  if (engine::Button* b = RateUsButton.Get()) b->interactable = true;
+  SetRateUsable(true);
   for (size_t i = 0; i < stars.size(); ++i) {
     engine::Button* star = stars[i].Get();
     engine::Image* image = star ? star->gameObject().GetComponent<engine::Image>() : nullptr;
     if (image) image->SetSprite(static_cast<int>(i) <= count ? yellowStar : grayStar);
   }
+}
+
+void CustomRateUs::SetRateUsable(bool usable) {
+  engine::Button* button = RateUsButton.Get();
+  if (!button) return;
+  button->interactable = usable;
+  // Grey until a star is chosen, so the player sees what to do first.
+  if (engine::Image* image = button->gameObject().GetComponent<engine::Image>())
+    image->color = usable ? kRateColor : kRateLockedColor;
 }
 
 void CustomRateUs::RateUs() {

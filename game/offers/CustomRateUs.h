@@ -9,6 +9,7 @@
 #include "engine/content/FieldVisitor.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
+#include "engine/math/Color.h"
 #include "engine/scene/Component.h"
 #include "game/ship/MovementJoystick.h"
 
@@ -37,6 +38,9 @@ class CustomRateUs : public engine::Component {
 
   /// Seconds before the close button shows.
   static constexpr float kCloseButtonDelay = 3.0f;
+  /// The rate button's colour when usable and before a star is chosen.
+  static constexpr engine::Color kRateColor{0.35f, 0.75f, 0.4f, 1.0f};
+  static constexpr engine::Color kRateLockedColor{0.42f, 0.45f, 0.5f, 1.0f};
 
   /// Bound to star `count`: enables the rate button and colours stars 0..count.
   void ChangeSrite(int count);
@@ -51,6 +55,8 @@ class CustomRateUs : public engine::Component {
   void OnDestroy() override;
 
  private:
+  void SetRateUsable(bool usable);
+
   std::vector<engine::EventToken> starTokens_;
   engine::EventToken rateToken_, closeToken_;
   MovementJoystick joystick_;
