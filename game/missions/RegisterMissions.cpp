@@ -2,6 +2,7 @@
 
 #include "engine/content/ComponentRegistry.h"
 #include "game/core/JsonTypeRegistry.h"
+#include "game/missions/ConfettiEffects.h"
 #include "game/missions/CurrentMission.h"
 #include "game/missions/FindMissionButton.h"
 #include "game/missions/FindMissionCamera.h"
@@ -34,6 +35,7 @@ void RegisterMissionsComponents() {
   registry.Register<FindMissionCamera>("FindMissionCamera");
   registry.Register<CurrentMission>("CurrentMission");
   registry.Register<MissionsLinks>("MissionsLinks");
+  registry.Register<ConfettiEffects>("ConfettiEffects");
 
   // The condition kinds, by the class names that the mission tables write in "$type".
   using Conditions = JsonTypeRegistry<MissionConditionBase>;

@@ -18,6 +18,7 @@
 #include "game/core/GameData.h"
 #include "game/core/Wallet.h"
 #include "game/enemies/Enemies.h"
+#include "game/missions/ConfettiEffects.h"
 #include "game/missions/Mission.h"
 #include "game/missions/Missions.h"
 #include "game/missions/MissionsManager.h"
@@ -171,6 +172,29 @@ TEST_F(MissionsPanelTest, APressEndsTheMissionCameraAtOnce) {
   RunSeconds(0.05f);
   engine::Input::Current().ReleaseMouse();
   EXPECT_FALSE(data->missionCamera->ActiveSelf());
+}
+
+TEST_F(MissionsPanelTest, ADoneIslandAccentsTheMapAndAPressEndsTheCelebration) {
+  Start(11);  // every mission of the first island taken
+  Missions& panel = Panel();
+  EXPECT_TRUE(Manager().IsAvailableNextIsland());
+  EXPECT_FALSE(Shown(panel.currentMissionRoot));
+  EXPECT_FALSE(panel.progreessBar->gameObject().ActiveInHierarchy());
+  EXPECT_FALSE(Shown(panel.RewardMain));  // nothing left to present
+  ConfettiEffects* confetti = rt().GetScene().FindObjectOfType<ConfettiEffects>();
+  ASSERT_NE(confetti, nullptr);
+  EXPECT_TRUE(confetti->IsPlaying());
+  EXPECT_FALSE(Stick()->IsEnabled());
+  const size_t reports = kit().Events("all_quests_done").size();
+  EXPECT_GE(reports, 1u);
+
+  engine::Input::Current().PressMouse({270, 300});
+  RunSeconds(0.05f);
+  engine::Input::Current().ReleaseMouse();
+  EXPECT_FALSE(confetti->IsPlaying());
+  EXPECT_TRUE(Stick()->IsEnabled());
+  RunSeconds(2.0f);
+  EXPECT_EQ(kit().Events("all_quests_done").size(), reports);  // once per visit, not per frame
 }
 
 TEST_F(MissionsPanelTest, ArrivalGreetingShowsOncePerIslandAndPaysWhenClosed) {
