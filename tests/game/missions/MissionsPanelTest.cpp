@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/camera/CameraBrain.h"
+#include "engine/camera/VirtualCamera.h"
 #include "engine/input/Input.h"
 #include "engine/input/Joystick.h"
 #include "engine/scene/GameObject.h"
@@ -168,6 +170,13 @@ TEST_F(MissionsPanelTest, APressEndsTheMissionCameraAtOnce) {
   EXPECT_FALSE(Shown(Panel().RewardMain));  // finding closes the mission window
   RunSeconds(0.2f);
   EXPECT_TRUE(data->missionCamera->ActiveSelf());
+  // It drives the view, towards the foe the first mission asks for.
+  engine::VirtualCamera* view = engine::CameraBrain::Current().ActiveVirtualCamera();
+  ASSERT_NE(view, nullptr);
+  EXPECT_EQ(&view->gameObject(), data->missionCamera.Get());
+  ASSERT_NE(view->Follow(), nullptr);
+  ASSERT_NE(view->Follow()->GetComponent<Enemies>(), nullptr);
+  EXPECT_EQ(view->Follow()->GetComponent<Enemies>()->level, 1);
   engine::Input::Current().PressMouse({270, 300});
   RunSeconds(0.05f);
   engine::Input::Current().ReleaseMouse();
