@@ -21,6 +21,7 @@
 #include "game/missions/MissionsManager.h"
 #include "game/missions/RewardEffect.h"
 #include "game/missions/RewardPopup.h"
+#include "game/missions/RewardPopupContent.h"
 
 namespace game {
 
@@ -36,6 +37,7 @@ void RegisterMissionsComponents() {
   registry.Register<CurrentMission>("CurrentMission");
   registry.Register<MissionsLinks>("MissionsLinks");
   registry.Register<ConfettiEffects>("ConfettiEffects");
+  registry.Register<RewardPopupContent>("RewardPopupContent");
 
   // The condition kinds, by the class names that the mission tables write in "$type".
   using Conditions = JsonTypeRegistry<MissionConditionBase>;

@@ -15,6 +15,7 @@
 #include "game/core/TableLoader.h"
 #include "game/core/Wallet.h"
 #include "game/islands/OrderIslandConfig.h"
+#include "game/missions/RewardPopupContent.h"
 #include "game/missions/SceneLookup.h"
 #include "game/publisher/Vorlane.h"
 
@@ -45,6 +46,7 @@ void RewardPopup::Fields(engine::FieldVisitor& v) {
   v.Field("newIslandTxt", newIslandTxt);
   v.Field("tapToContinueTxt", tapToContinueTxt);
   v.Field("closeButton", closeButton);
+  v.Field("Content", Content);
 }
 
 void RewardPopup::Awake() {
@@ -69,6 +71,12 @@ std::string RewardPopup::ShownKey(int islandNumber) {
 }
 
 void RewardPopup::ForMissions() {
+  // Start-up passes through the first island's scene on its way to the saved island: only the
+  // saved island's own scene may greet (and use up the greeting).
+  if (runtime().ActiveSceneNumber() != OrderConfig().Island()) {
+    Show(window, false);
+    return;
+  }
   engine::Preferences& prefs = runtime().Prefs();
   const std::string key = ShownKey(GameData::IslandNumber());
   const int wasShown = prefs.GetInt(key, 0);
@@ -87,14 +95,14 @@ void RewardPopup::ForMissions() {
 void RewardPopup::Shown() {
   IsLandNumber = GameData::IslandNumber();
   GameData* data = FindInScene<GameData>();
-  const std::string orderName = data ? data->orderIslandConfig : "order_island_config";
-  const OrderIslandConfig& order = *TableLoader::Load<OrderIslandConfig>(orderName);
+  const OrderIslandConfig& order = OrderConfig();
   const int location = order.Island();
   if (location == 0) {
     // The first island is where the voyage begins: nobody to greet.
     Hide();
     return;
   }
+  if (RewardPopupContent* content = Content.Get()) content->ShowFor(location);
   SetLabel(islandName, Vorlane::getLocalizedString("map_popup_" + order.GetNameIslandIndex()));
   const float multiplier = data ? data->CoinMultiplier() : 1.0f;
   SetLabel(coinBonus, engine::Format("{0}%", static_cast<int>(std::lround(multiplier * 100.0f))));
@@ -111,6 +119,12 @@ void RewardPopup::Shown() {
   // once (a resumed game) was never seen, so it pays nothing.
   grantCrystal_ = choice != 1 ? crystal : 0;
   grantKey_ = choice != 0 ? key : 0;
+}
+
+const OrderIslandConfig& RewardPopup::OrderConfig() const {
+  GameData* data = FindInScene<GameData>();
+  return *TableLoader::Load<OrderIslandConfig>(data ? data->orderIslandConfig
+                                                    : std::string("order_island_config"));
 }
 
 void RewardPopup::Close() {

@@ -23,6 +23,9 @@ class Text;
 
 namespace game {
 
+class OrderIslandConfig;
+class RewardPopupContent;
+
 class RewardPopup : public engine::Component {
  public:
   /// Key prefix of the shown flag.
@@ -47,6 +50,8 @@ class RewardPopup : public engine::Component {
   engine::Ref<engine::Text> tapToContinueTxt;
   /// The close button (the whole popup is one).
   engine::Ref<engine::Button> closeButton;
+  /// The description bubbles (RewardPopup.Content); may be none.
+  engine::Ref<RewardPopupContent> Content;
 
   /// Decides on scene start: shows the popup on a first visit of the island position (and
   /// stores that), hides it on a later one.
@@ -66,6 +71,7 @@ class RewardPopup : public engine::Component {
 
  private:
   void Shown();
+  const OrderIslandConfig& OrderConfig() const;
 
   engine::EventToken token_;
   // What closing the shown popup pays.

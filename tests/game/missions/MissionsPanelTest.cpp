@@ -25,6 +25,7 @@
 #include "game/missions/Missions.h"
 #include "game/missions/MissionsManager.h"
 #include "game/missions/RewardPopup.h"
+#include "game/missions/RewardPopupContent.h"
 #include "game/offers/CustomRateUs.h"
 #include "game/ship/ShipStatsHolder.h"
 #include "game/ui/TopPanel.h"
@@ -220,6 +221,16 @@ TEST_F(MissionsPanelTest, ArrivalGreetingShowsOncePerIslandAndPaysWhenClosed) {
   ASSERT_TRUE(popup->IsShown());
   EXPECT_EQ(prefs().GetInt("WasAlreadyPP1", 0), 1);
   EXPECT_EQ(TheWallet().GetCount(Currency::Key) + TheWallet().GetCount(Currency::Crystal), 0);
+  // The bubbles name what these waters hold: a kraken here, no hydra and no sea lizard.
+  RewardPopupContent& content = *popup->Content;
+  EXPECT_TRUE(content.buttons[RewardPopupContent::Kraken]->gameObject().ActiveSelf());
+  EXPECT_FALSE(content.buttons[RewardPopupContent::Hydra]->gameObject().ActiveSelf());
+  EXPECT_FALSE(content.buttons[RewardPopupContent::Godzilla]->gameObject().ActiveSelf());
+  ASSERT_TRUE(Click(content.buttons[RewardPopupContent::Kraken]));
+  EXPECT_TRUE(content.bubbleBackground->ActiveSelf());
+  for (int i = 0; i < RewardPopupContent::kBubbles; ++i)
+    EXPECT_EQ(content.texts[static_cast<size_t>(i)]->IsEnabled(), i == RewardPopupContent::Kraken);
+  EXPECT_TRUE(popup->IsShown());  // a bubble button is not the close button
   ASSERT_TRUE(Click(popup->closeButton));
   EXPECT_FALSE(popup->IsShown());
   const int keys = TheWallet().GetCount(Currency::Key);
