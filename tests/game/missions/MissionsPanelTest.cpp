@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -91,6 +94,42 @@ TEST_F(MissionsPanelTest, FirstMissionForcesItsRewardAndTakingItFreesTheShip) {
   EXPECT_TRUE(Shown(panel.RewardMain));  // the next mission is presented
   EXPECT_EQ(panel.MissionDesctiption2->GetText(),
             Manager().GetCurrentMission()->condition->Description());
+}
+
+TEST_F(MissionsPanelTest, ProgressAndTheTakenRewardSurviveARestart) {
+  const std::filesystem::path dir =
+      std::filesystem::temp_directory_path() / ("seven_missions_" + std::to_string(::getpid()));
+  std::filesystem::remove_all(dir);
+  MakeRuntime(dir);
+  Start();
+  SinkAFoe();
+  RunSeconds(1.5f);
+  TakeRewardThroughTheWindow();
+  Wallet::OnCurrencyIncreased.Raise(Currency::Gold, 25);  // counted by the second mission
+  MakeRuntime(dir);  // the old runtime goes, saving as a closed game does
+  BootReady(0);
+  EXPECT_EQ(MissionsManager::GetCurrentMissionIdx(), 1);
+  ASSERT_NE(Manager().GetCurrentMission(), nullptr);
+  EXPECT_EQ(Manager().GetCurrentMission()->condition->CurrentProgress(), 25);
+  EXPECT_EQ(TheWallet().GetCount(Currency::Gold), 30);  // the first reward
+  MakeRuntime(std::nullopt);
+  std::filesystem::remove_all(dir);
+}
+
+TEST_F(MissionsPanelTest, ARemoteListReplacesTheIslandsMissionsOnceTheKitIsUp) {
+  kit().GameConfig().MissionsIsland_0 = R"({"missions": [
+    {"condition": {"TARGET": 5, "$type": "MissionConditionGold, Assembly-CSharp",
+                   "iconName": "mission_gold"},
+     "reward": {"rewardsData": [{"currency": 4, "count": 2}]}},
+    {"condition": {"$type": "MissionConditionKill", "target": 1, "enemyType": -1, "level": 1}}]})";
+  Start();
+  EXPECT_EQ(Manager().GetMissionsCount(), 2);
+  Mission* live = Manager().GetCurrentMission();
+  ASSERT_NE(live, nullptr);
+  EXPECT_EQ(live->condition->Target(), 5);
+  EXPECT_EQ(Panel().missionProgreeText->GetText(), "0 / 2");
+  Wallet::OnCurrencyIncreased.Raise(Currency::Gold, 5);
+  EXPECT_TRUE(Manager().IsCurrentMissionCompleted());
 }
 
 TEST_F(MissionsPanelTest, GoldFliesCoinByCoinWhileTheWalletHoldsItAtOnce) {
