@@ -7,13 +7,15 @@
 #include "engine/ui/SpriteAtlas.h"
 #include "engine/ui/UiSystem.h"
 #include "game/core/GameData.h"
+#include "game/missions/SceneLookup.h"
 
 namespace game {
 
 void MissionConditionBase::Initialize() {
   if (icon.empty() && !iconName.empty()) {
     if (engine::Runtime* runtime = engine::Runtime::CurrentOrNull()) {
-      const std::string atlas = GameData::Exists() ? GameData::Instance()->uiAtlas : "ui";
+      const GameData* data = FindInScene<GameData>();
+      const std::string atlas = data ? data->uiAtlas : std::string("ui");
       if (runtime->Service<engine::UiSystem>().Atlas(atlas).Contains(iconName)) icon = iconName;
     }
   }
@@ -57,8 +59,9 @@ int MissionConditionBase::Location() {
 }
 
 void MissionConditionBase::SetFindButtonShown(bool shown) {
-  if (!GameData::Exists()) return;
-  if (engine::GameObject* button = GameData::Instance()->findMissionArrow.Get())
+  if (sceneTearingDown) return;
+  GameData* data = FindInScene<GameData>();
+  if (engine::GameObject* button = data ? data->findMissionArrow.Get() : nullptr)
     button->SetActive(shown);
 }
 

@@ -68,8 +68,11 @@ class MissionConditionBase {
 
   /// The island's location id: the active scene's number.
   static int Location();
-  /// Shows or hides the HUD's find-mission button (GameData.findMissionArrow).
+  /// Shows or hides the HUD's find-mission button (GameData.findMissionArrow); nothing while
+  /// the scene is being torn down.
   static void SetFindButtonShown(bool shown);
+  /// Set by the manager while its scene is torn down: conditions then leave the scene alone.
+  static inline bool sceneTearingDown = false;
 };
 
 }  // namespace game

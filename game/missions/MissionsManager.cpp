@@ -8,6 +8,7 @@
 #include "game/islands/OrderIslandConfig.h"
 #include "game/islands/SceneTransition.h"
 #include "game/missions/Mission.h"
+#include "game/missions/MissionConditionBase.h"
 #include "game/missions/Missions.h"
 #include "game/missions/MissionsContainer.h"
 #include "game/missions/SceneLookup.h"
@@ -47,7 +48,10 @@ void MissionsManager::OnDisable() {
 
 void MissionsManager::OnDestroy() {
   // The lists outlive the scene; none of their conditions may keep listening once it is gone.
+  // The scene may be mid tear-down here, so the conditions must not look anything up in it.
+  MissionConditionBase::sceneTearingDown = true;
   DeinitializeAll();
+  MissionConditionBase::sceneTearingDown = false;
 }
 
 const std::vector<std::shared_ptr<MissionsContainer>>& MissionsManager::Containers() {

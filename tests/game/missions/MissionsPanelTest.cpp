@@ -180,6 +180,7 @@ TEST_F(MissionsPanelTest, RateUsShowsOnceAtTheThirdMissionOnlyWhenAsked) {
     MakeRuntime(std::nullopt);
     prefs().SetInt("is_need_rate_us", asked ? 1 : 0);
     Start(1);  // the second mission: plunder 60 gold
+    EXPECT_FALSE(Panel().findButton->gameObject().ActiveSelf());  // nothing to find for gold
     ASSERT_TRUE(Click(Panel().closeMainButton));
     Wallet::OnCurrencyIncreased.Raise(Currency::Gold, 60);
     RunSeconds(1.5f);
@@ -203,6 +204,7 @@ TEST_F(MissionsPanelTest, RateUsShowsOnceAtTheThirdMissionOnlyWhenAsked) {
 
 TEST_F(MissionsPanelTest, APressEndsTheMissionCameraAtOnce) {
   Start();
+  EXPECT_TRUE(Panel().findButton->gameObject().ActiveSelf());
   ASSERT_TRUE(Click(Panel().findMainButton));
   GameData* data = rt().GetScene().FindObjectOfType<GameData>();
   ASSERT_NE(data->missionCamera.Get(), nullptr);
