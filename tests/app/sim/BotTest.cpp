@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "engine/input/Joystick.h"
+#include "game/core/Wallet.h"
+#include "game/missions/MissionsManager.h"
 #include "game/ship/RewardRessurectPanel.h"
 #include "tests/game/enemies/CombatFixture.h"
 
@@ -75,6 +77,14 @@ TEST_F(BotOnFirstIsland, SailsToAnEnemyStopsInRangeAndSinksIt) {
   ASSERT_FALSE(lines_.empty());
   EXPECT_NE(lines_.front().find("killed "), std::string::npos) << lines_.front();
   EXPECT_NE(lines_.front().find("level "), std::string::npos) << lines_.front();
+}
+
+TEST_F(BotOnFirstIsland, TakesTheFirstMissionsRewardOnceItsFoeIsSunk) {
+  ASSERT_TRUE(PlayFor(90.0f, [&] { return bot_->MissionsTaken() > 0; })) << "no reward taken";
+  EXPECT_GT(bot_->Kills(), 0);
+  EXPECT_EQ(game::MissionsManager::GetCurrentMissionIdx(), 1);
+  EXPECT_GE(game::Wallet::Instance()->GetCount(game::Currency::Gold), 30);  // the reward
+  EXPECT_TRUE(Reported("took the reward of mission 1, now on mission 2"));
 }
 
 TEST_F(BotOnFirstIsland, WithNothingInReachItSailsRoundTheIslandHomeAndWaits) {
