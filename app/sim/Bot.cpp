@@ -22,6 +22,8 @@
 #include "game/loot/TakeBarrels.h"
 #include "game/loot/TakeCoin.h"
 #include "game/loot/TakeLostedLoot.h"
+#include "game/missions/Missions.h"
+#include "game/missions/MissionsManager.h"
 #include "game/ship/CharacterHealth.h"
 #include "game/ship/CharacterMovement.h"
 #include "game/ship/CharacterShooting.h"
@@ -73,6 +75,7 @@ void Bot::AfterFrame() {
   WatchSpawns();
   DeclineOffer();
   DeclineChestOffer();
+  TakeMissionReward();
   game::GameData* data = game::GameData::Instance();
   engine::GameObject* ship = data ? data->character.Get() : nullptr;
   if (!ship) {
@@ -248,6 +251,21 @@ void Bot::DeclineOffer() {
   if (!decline || !runtime_.Service<engine::UiSystem>().Click(*decline)) panel->Close();
   ++declined_;
   Report("declined the revive offer");
+}
+
+void Bot::TakeMissionReward() {
+  // As a player does: the mission-complete popup opens the mission window, whose claim button
+  // takes the reward.
+  auto* panel = runtime_.GetScene().FindObjectOfType<game::Missions>();
+  engine::GameObject* popup = panel ? panel->RewardPopup.Get() : nullptr;
+  if (!popup || !popup->ActiveInHierarchy()) return;
+  engine::UiSystem& ui = runtime_.Service<engine::UiSystem>();
+  if (engine::Button* open = panel->rewardPopupButton.Get()) ui.Click(*open);
+  engine::Button* claim = panel->TakeRewardBtn.Get();
+  if (!claim || !ui.Click(*claim)) return;
+  ++missionsTaken_;
+  Report("took the reward of mission " + std::to_string(missionsTaken_) + ", now on mission " +
+         std::to_string(game::MissionsManager::GetCurrentMissionIdx() + 1));
 }
 
 void Bot::WatchSpawns() {

@@ -2,9 +2,10 @@
 // A scripted player for the headless simulator: it sails the ship at the nearest enemy within
 // the sailing range, holds still once the enemy is inside the firing range so the gunnery fires
 // by itself, picks up loot (chests always, barrels while the hold has room) when it lies nearer
-// than the next enemy, goes back to wait off the island's shore when nothing is in reach, and
-// declines every revive and chest advert offer. It reports kills, sinkings and respawns as they
-// happen, one line each, and watches that the hold never carries more than its size.
+// than the next enemy, goes back to wait off the island's shore when nothing is in reach,
+// declines every revive and chest advert offer and takes each finished mission's reward on the
+// missions panel. It reports kills, sinkings and respawns as they happen, one line each, and
+// watches that the hold never carries more than its size.
 
 #include <functional>
 #include <string>
@@ -52,6 +53,7 @@ class Bot {
   /// Most barrels seen on board, and the frames on which the hold held more than its size.
   int MostBarrels() const { return mostBarrels_; }
   int OverfullFrames() const { return overfull_; }
+  int MissionsTaken() const { return missionsTaken_; }
 
   /// Distance from the waiting point at which the ship counts as arrived.
   static constexpr float kArrivedDistance = 3.0f;
@@ -61,6 +63,7 @@ class Bot {
  private:
   void Report(const std::string& what);
   void DeclineOffer();
+  void TakeMissionReward();
   void WatchSpawns();
   game::Enemies* NearestEnemyInReach(const engine::Vector3& ship, float sailingRange);
   // The nearest pick-up the ship can take now within the sailing range, or nullptr.
@@ -97,6 +100,7 @@ class Bot {
   float progressTime_ = 0.0f;
   int mostBarrels_ = 0;
   int overfull_ = 0;
+  int missionsTaken_ = 0;
 };
 
 }  // namespace app

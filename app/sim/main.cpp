@@ -241,10 +241,10 @@ int main(int argc, char** argv) {
     std::printf("the frames ran out before every voyage asked for was made (--frames)\n");
   if (bot)
     std::printf(
-        "bot: %d kills, %d sinkings, %d respawns, %d offers declined, most barrels on board %d, "
-        "frames with the hold over its size %d\n",
-        bot->Kills(), bot->Sinkings(), bot->Respawns(), bot->DeclinedOffers(), bot->MostBarrels(),
-        bot->OverfullFrames());
+        "bot: %d kills, %d sinkings, %d respawns, %d offers declined, %d missions taken, most "
+        "barrels on board %d, frames with the hold over its size %d\n",
+        bot->Kills(), bot->Sinkings(), bot->Respawns(), bot->DeclinedOffers(), bot->MissionsTaken(),
+        bot->MostBarrels(), bot->OverfullFrames());
   if (offers)
     std::printf("offers: %d gifts watched, %d coin chests opened, %d sea-object rewards claimed\n",
                 offers->GiftsWatched(), offers->ChestsOpened(), offers->ObjectsRewarded());

@@ -9,8 +9,12 @@
 #include "engine/prefs/Preferences.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Runtime.h"
+#include "engine/scene/Scene.h"
 #include "game/core/GameData.h"
 #include "game/islands/OrderIslandConfig.h"
+#include "game/missions/Mission.h"
+#include "game/missions/MissionConditionBase.h"
+#include "game/missions/MissionsManager.h"
 #include "game/ship/CharacterHealth.h"
 #include "game/ship/CharacterShooting.h"
 
@@ -110,7 +114,12 @@ int AnalyticsSceneValues::MissionIndex() {
 }
 
 std::string AnalyticsSceneValues::ConditionDescription() {
-  return {};
+  MissionsManager* manager = nullptr;
+  if (engine::Runtime* runtime = engine::Runtime::CurrentOrNull())
+    manager = runtime->GetScene().FindObjectOfType<MissionsManager>();
+  Mission* mission = manager ? manager->GetCurrentMission() : nullptr;
+  MissionConditionBase* condition = mission ? mission->condition.Get() : nullptr;
+  return condition ? condition->GetDescription() : std::string();
 }
 
 }  // namespace game

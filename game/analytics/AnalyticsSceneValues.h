@@ -45,7 +45,7 @@ class AnalyticsSceneValues {
   /// The current mission's index from "current_mission" + location id.
   static int MissionIndex();
   /// The current mission condition's analytics identifier ("Kill_Shark_lvl2_10").
-  /// SEAM: empty until the missions exist (MissionConditionBase.GetDescription).
+  /// Empty when no mission is live.
   static std::string ConditionDescription();
 };
 

@@ -8,6 +8,8 @@
 #include "engine/scene/Scene.h"
 #include "game/core/GameData.h"
 #include "game/loot/DroppedLootManager.h"
+#include "game/missions/Missions.h"
+#include "game/missions/RewardPopup.h"
 
 namespace game {
 
@@ -17,16 +19,13 @@ void IslandSeams::RecalculateCrew() {
 }
 
 engine::GameObject* IslandSeams::FindMissionsPanel() {
-  // SEAM (missions panel): FindObjectOfType<Missions>(). Until the panel exists the scenes
-  // carry a placeholder object of this name where it will stand.
-  return engine::Runtime::Current().GetScene().Find(kMissionsPanelName);
+  Missions* panel = engine::Runtime::Current().GetScene().FindObjectOfType<Missions>();
+  return panel ? &panel->gameObject() : nullptr;
 }
 
 void IslandSeams::HideWelcomePopup() {
-  // SEAM (missions panel): the RewardPopup of the missions panel, hidden when it is showing.
-  // Until then an active object of this name stands for the popup.
-  if (engine::GameObject* popup = engine::Runtime::Current().GetScene().Find(kWelcomePopupName))
-    popup->SetActive(false);
+  if (RewardPopup* popup = engine::Runtime::Current().GetScene().FindObjectOfType<RewardPopup>())
+    popup->Hide();
 }
 
 void IslandSeams::DroppedLootLeavingIsland() {

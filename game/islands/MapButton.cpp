@@ -2,6 +2,8 @@
 
 #include "engine/content/FieldVisitor.h"
 #include "engine/scene/GameObject.h"
+#include "game/missions/ConfettiEffects.h"
+#include "game/missions/SceneLookup.h"
 #include "game/publisher/Vorlane.h"
 
 namespace game {
@@ -20,14 +22,15 @@ void MapButton::AccentButton() {
     Show(messege, true);
     Show(currentButton, false);
   }
-  // SEAM (missions panel): the celebration effect starts here in any mode.
+  if (ConfettiEffects* confetti = FindInScene<ConfettiEffects>()) confetti->ActivatingConfetti();
 }
 
 void MapButton::UsualButton() {
   for (const auto& control : nextIsland) Show(control, false);
   Show(messege, false);
   Show(currentButton, true);
-  // SEAM (missions panel): the celebration effect stops here.
+  if (ConfettiEffects* confetti = FindInScene<ConfettiEffects>(); confetti && confetti->IsPlaying())
+    confetti->SwitchOffConfetti();
 }
 
 void MapButton::Fields(engine::FieldVisitor& v) {

@@ -4,6 +4,8 @@
 #include "game/offers/GiftPopup.h"
 #include "game/offers/GiftPopupOffer.h"
 #include "game/offers/ShipUpdrageCoinsOffer.h"
+#include "game/offers/CustomRateUs.h"
+#include "game/offers/CustomRateUsLocalization.h"
 
 namespace game {
 
@@ -12,6 +14,8 @@ void RegisterOffersComponents() {
   registry.Register<GiftPopup>("GiftPopup");
   registry.Register<GiftPopupOffer>("GiftPopupOffer");
   registry.Register<ShipUpdrageCoinsOffer>("ShipUpdrageCoinsOffer");
+  registry.Register<CustomRateUs>("CustomRateUs");
+  registry.Register<CustomRateUsLocalization>("CustomRateUsLocalization");
 }
 
 }  // namespace game

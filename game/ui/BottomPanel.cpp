@@ -6,6 +6,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "game/missions/Missions.h"
 #include "game/publisher/Vorlane.h"
 #include "game/ui/DynamicTextSetter.h"
 #include "game/ui/TemplateResolver.h"
@@ -76,9 +77,8 @@ void BottomPanel::ShowComingSoon() {
 
 void BottomPanel::SetActiveSceneCanvas(bool value) {
   if (UIManager* manager = UIManager::Find()) manager->CloseAllPopups();
-  // SEAM: the missions panel (Missions, missions subsystem) shows or hides its
-  // current-mission area here: Missions.SetActiveCurrentMissionRoot(value).
-  (void)value;
+  if (Missions* panel = scene().FindObjectOfType<Missions>())
+    panel->SetActiveCurrentMissionRoot(value);
 }
 
 void BottomPanel::SetActiveCrewTutorIndicator(bool value) {

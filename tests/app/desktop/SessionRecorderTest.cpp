@@ -92,6 +92,9 @@ TEST(SessionRecorder, ARecordedSessionReplaysToTheSameEnd) {
       if (frame > 380 && frame < 500)
         stick->Drag({500.0f + frame - 380, 500.0f + 0.5f * (frame - 380)});
       if (frame == 500) stick->Release();
+      if (frame == 590)  // the first mission's window opens by itself on the first island
+        ui.ClickAt(
+            PointOn(runtime, "MissionsLayer/MissionsCanvas/RewardMain/Window/Close", 0.5f, 0.5f));
       if (frame == 600)
         ui.ClickAt(
             PointOn(runtime, "HUD/Canvas/Screens/BottomCanvas/BottomPanel/Settings", 0.3f, 0.6f));

@@ -10,6 +10,8 @@
 #include "game/loot/TakeBarrels.h"
 #include "game/loot/TakeCoin.h"
 #include "game/ship/Farming.h"
+#include "game/core/Wallet.h"
+#include "game/missions/MissionsManager.h"
 #include "game/ship/RewardRessurectPanel.h"
 #include "tests/game/enemies/CombatFixture.h"
 
@@ -79,6 +81,14 @@ TEST_F(BotOnFirstIsland, SailsToAnEnemyStopsInRangeAndSinksIt) {
   ASSERT_FALSE(lines_.empty());
   EXPECT_NE(lines_.front().find("killed "), std::string::npos) << lines_.front();
   EXPECT_NE(lines_.front().find("level "), std::string::npos) << lines_.front();
+}
+
+TEST_F(BotOnFirstIsland, TakesTheFirstMissionsRewardOnceItsFoeIsSunk) {
+  ASSERT_TRUE(PlayFor(90.0f, [&] { return bot_->MissionsTaken() > 0; })) << "no reward taken";
+  EXPECT_GT(bot_->Kills(), 0);
+  EXPECT_EQ(game::MissionsManager::GetCurrentMissionIdx(), 1);
+  EXPECT_GE(game::Wallet::Instance()->GetCount(game::Currency::Gold), 30);  // the reward
+  EXPECT_TRUE(Reported("took the reward of mission 1, now on mission 2"));
 }
 
 TEST_F(BotOnFirstIsland, WithNothingInReachItSailsRoundTheIslandHomeAndWaits) {

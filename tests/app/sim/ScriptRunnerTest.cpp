@@ -63,8 +63,11 @@ class ScriptOnFirstIsland : public ::testing::Test, public ScriptHost {
   std::ostringstream out;
 };
 
-// The loading cover hides after five seconds; everything below waits that out first.
-constexpr const char* kLoaded = "wait 6\n";
+// The loading cover hides after five seconds, and on the first island the mission window opens
+// with the first mission; everything below waits that out and closes the window first.
+constexpr const char* kLoaded =
+    "wait 6\nwait until popup RewardMain timeout 5\n"
+    "press MissionsLayer/MissionsCanvas/RewardMain/Window/Close\n";
 
 TEST_F(ScriptOnFirstIsland, PressesWidgetsAsAPlayerWouldAndTheSwitchSticksAcrossARestart) {
   const auto error = Play(std::string(kLoaded) + "press " + kBottom + "Settings\n" +
@@ -82,11 +85,11 @@ TEST_F(ScriptOnFirstIsland, PressesThatCannotHappenAreNamed) {
     std::string message;
   };
   const Case cases[] = {
-      {"press HUD/Canvas/Nowhere", "t:2: there is no object at 'HUD/Canvas/Nowhere'"},
+      {"press HUD/Canvas/Nowhere", "t:4: there is no object at 'HUD/Canvas/Nowhere'"},
       {std::string("press ") + kSettings + "Close", "is not shown now"},
       {"press HUD/Canvas/Screens/BottomCanvas/BottomPanel", "has no button, toggle"},
       {std::string("press ") + kBottom + "Settings\npress " + kBottom + "Bank",
-       "t:3: 'HUD/Canvas/Screens/BottomCanvas/BottomPanel/Bank' is covered there by"},
+       "t:5: 'HUD/Canvas/Screens/BottomCanvas/BottomPanel/Bank' is covered there by"},
   };
   for (const Case& c : cases) {
     SetUp();

@@ -14,6 +14,7 @@
 #include "game/core/GameData.h"
 #include "game/islands/LoadingWindow.h"
 #include "game/islands/SceneTransition.h"
+#include "game/missions/RewardPopup.h"
 #include "tests/game/islands/IslandsFixture.h"
 
 namespace game::testing {
@@ -28,22 +29,15 @@ std::string OrderJson(const std::vector<std::string>& tags) {
 
 class SceneTransitionStartTest : public IslandsFixture {
  protected:
-  // Stands in for the missions panel's welcome popup, which shows itself when an island scene
-  // starts; each load gets one, and the last one is kept here.
-  void ShowWelcomePopupOnEveryLoad() {
-    rt().OnSceneLoaded.Subscribe(
-        [this](int) { popup_ = &rt().GetScene().CreateObject("RewardPopup"); });
-  }
+  // The island's welcome popup (a fresh store has greeted no island yet, so it shows itself).
+  RewardPopup* WelcomePopup() { return rt().GetScene().FindObjectOfType<RewardPopup>(); }
   bool CoverShown() {
     LoadingWindow* cover = Transition()->loadingWindow.Get();
     return cover && cover->IsShown();
   }
-
-  engine::Ref<engine::GameObject> popup_;
 };
 
 TEST_F(SceneTransitionStartTest, SavedIslandThreeInTheDefaultOrderLoadsSceneThreeOnly) {
-  ShowWelcomePopupOnEveryLoad();
   Boot(3);
   RunSeconds(1.0f);
 
@@ -52,8 +46,8 @@ TEST_F(SceneTransitionStartTest, SavedIslandThreeInTheDefaultOrderLoadsSceneThre
   EXPECT_EQ(afterLoads_, 1);
   ASSERT_NE(Transition(), nullptr);
   EXPECT_TRUE(Transition()->IsReady());
-  ASSERT_TRUE(popup_.IsAlive());
-  EXPECT_FALSE(popup_->ActiveSelf());  // a resumed game shows no welcome popup
+  ASSERT_NE(WelcomePopup(), nullptr);
+  EXPECT_FALSE(WelcomePopup()->IsShown());  // a resumed game shows no welcome popup
   EXPECT_TRUE(Transition()->isMissionLoaded);
   ASSERT_NE(Transition()->mis.Get(), nullptr);
   EXPECT_EQ(Transition()->mis->Name(), "MissionsPanel");

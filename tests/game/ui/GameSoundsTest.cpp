@@ -43,10 +43,11 @@ TEST_F(GameSoundsOnFirstIsland, TheSoundSwitchMutesTheSoundsChannelAndNotTheMusi
 }
 
 TEST_F(GameSoundsOnFirstIsland, PressesClickAndMomentsWithoutObjectsHaveTheirSounds) {
-  engine::GameObject* settings =
-      rt().GetScene().Find("HUD/Canvas/Screens/BottomCanvas/BottomPanel/Settings");
-  ASSERT_NE(settings, nullptr);
-  const engine::Rect r = settings->GetComponent<engine::RectTransform>()->ComputeRect();
+  // The first mission's window is open on the first island; its close button is a button too.
+  engine::GameObject* close =
+      rt().GetScene().Find("MissionsLayer/MissionsCanvas/RewardMain/Window/Close");
+  ASSERT_NE(close, nullptr);
+  const engine::Rect r = close->GetComponent<engine::RectTransform>()->ComputeRect();
   ASSERT_TRUE(rt().Service<engine::UiSystem>().ClickAt({r.x + r.width / 2, r.y + r.height / 2}));
   EXPECT_EQ(OneShots("ui_click"), 1);
   BuildingBase::OnBuildingUpgrade.Raise(BuildingType::Shipyard);

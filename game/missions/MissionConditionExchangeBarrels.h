@@ -1,0 +1,24 @@
+#pragma once
+// Missions: exchange barrels at the marketplace; each deal adds its barrels.
+
+#include <string>
+
+#include "engine/core/Event.h"
+#include "game/missions/MissionConditionBase.h"
+
+namespace game {
+
+class MissionConditionExchangeBarrels : public MissionConditionBase {
+ public:
+  void Initialize() override;
+  void Deinitialize() override;
+  std::string GetDescription() const override;
+  std::string GetLocalization() const override;
+
+  void Fields(engine::FieldVisitor& v) override;
+
+ private:
+  engine::Subscription subscription_;
+};
+
+}  // namespace game
