@@ -129,6 +129,10 @@ void BuildingUI::SetBuildPrice(int price) {
   if (engine::Text* label = buildPriceText.Get()) label->SetText(std::to_string(price));
 }
 
+void BuildingUI::SetUpgradeLabel() {
+  SetLabel(BuildingBase::kUpgradeText);
+}
+
 void BuildingUI::SetLabel(const char* key) {
   if (engine::Text* label = upgradeButtonTxt.Get())
     label->SetText(Vorlane::getLocalizedString(key));

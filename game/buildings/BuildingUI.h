@@ -68,6 +68,8 @@ class BuildingUI : public engine::Component {
   /// The last-level look: "max" on the button, no presses, the barrel icon hidden, and the grey
   /// sprite when `graySprite`.
   void SetMaxLevelLook(bool graySprite);
+  /// The button reads "Upgrade".
+  void SetUpgradeLabel();
   /// Sets buildPrice and its label.
   void SetBuildPrice(int price);
 

@@ -3,6 +3,7 @@
 #include "engine/content/ComponentRegistry.h"
 #include "game/buildings/BoardShipPopupCell.h"
 #include "game/buildings/BoardUpgradeShipPopup.h"
+#include "game/buildings/BuildingLighthouse.h"
 #include "game/buildings/BuildingPlaceholders.h"
 #include "game/buildings/BuildingShipyard.h"
 #include "game/buildings/BuildingTapButton.h"
@@ -24,6 +25,7 @@ void RegisterBuildingsComponents() {
   registry.Register<AcademyPlaceholder>("AcademyPlaceholder");
   registry.Register<LighthousePlaceholder>("LighthousePlaceholder");
   registry.Register<BuildingShipyard>("BuildingShipyard");
+  registry.Register<BuildingLighthouse>("BuildingLighthouse");
   registry.Register<BoardUpgradeShipPopup>("BoardUpgradeShipPopup");
   registry.Register<BoardShipPopupCell>("BoardShipPopupCell");
   registry.Register<LocalizedLabel>("LocalizedLabel");

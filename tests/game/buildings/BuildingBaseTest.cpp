@@ -13,7 +13,7 @@
 namespace game::testing {
 namespace {
 
-constexpr BuildingType kAll[] = {BuildingType::Shipyard};
+constexpr BuildingType kAll[] = {BuildingType::Shipyard, BuildingType::Lighthouse};
 
 class BuildingBaseTest : public BuildingsFixture {};
 
@@ -136,12 +136,13 @@ TEST_F(BuildingBaseTest, SailingOnShowsEveryBuildingUnbuiltWithTheNewIslandsPric
     BuildingBase& building = Building(type);
     EXPECT_EQ(building.BuildingLevel(), 0);
     ASSERT_TRUE(building.visual);
-    EXPECT_EQ(building.visual->Name(), "Site");
+    EXPECT_EQ(building.visual->Name(), type == BuildingType::Lighthouse ? "Lighthouse0" : "Site");
     ASSERT_TRUE(building.cloud);
     EXPECT_TRUE(building.cloud->barrel->ActiveSelf());
     EXPECT_EQ(TextOf(building.cloud->text), std::to_string(building.buildingUI->buildPrice));
   }
   EXPECT_GT(Panel(BuildingType::Shipyard).buildPrice, firstPrice);
+  EXPECT_EQ(Ship().GetComponent<CharacterMovement>()->maxDistaceFromIsland, 140.0f);
 }
 
 }  // namespace
