@@ -4,11 +4,14 @@
 #include "game/buildings/BoardShipPopupCell.h"
 #include "game/buildings/BoardUpgradeShipPopup.h"
 #include "game/buildings/BuildingLighthouse.h"
+#include "game/buildings/BuildingMarketplace.h"
 #include "game/buildings/BuildingPlaceholders.h"
 #include "game/buildings/BuildingShipyard.h"
 #include "game/buildings/BuildingTapButton.h"
 #include "game/buildings/BuildingUI.h"
 #include "game/buildings/CloudPrice.h"
+#include "game/buildings/ExchangeResources.h"
+#include "game/buildings/ExchangeWindow.h"
 #include "game/buildings/LocalizedLabel.h"
 #include "game/buildings/UpgradeShipPopupLocalization.h"
 
@@ -26,6 +29,9 @@ void RegisterBuildingsComponents() {
   registry.Register<LighthousePlaceholder>("LighthousePlaceholder");
   registry.Register<BuildingShipyard>("BuildingShipyard");
   registry.Register<BuildingLighthouse>("BuildingLighthouse");
+  registry.Register<BuildingMarketplace>("BuildingMarketplace");
+  registry.Register<ExchangeResources>("ExchangeResources");
+  registry.Register<ExchangeWindow>("ExchangeWindow");
   registry.Register<BoardUpgradeShipPopup>("BoardUpgradeShipPopup");
   registry.Register<BoardShipPopupCell>("BoardShipPopupCell");
   registry.Register<LocalizedLabel>("LocalizedLabel");

@@ -13,7 +13,8 @@
 namespace game::testing {
 namespace {
 
-constexpr BuildingType kAll[] = {BuildingType::Shipyard, BuildingType::Lighthouse};
+constexpr BuildingType kAll[] = {BuildingType::Shipyard, BuildingType::Lighthouse,
+                                 BuildingType::Marketplace};
 
 class BuildingBaseTest : public BuildingsFixture {};
 
