@@ -3,6 +3,9 @@
 #include "engine/content/ComponentRegistry.h"
 #include "game/buildings/BoardShipPopupCell.h"
 #include "game/buildings/BoardUpgradeShipPopup.h"
+#include "game/buildings/BrothelEarnedCoinsUI.h"
+#include "game/buildings/BrothelWindow.h"
+#include "game/buildings/BuildingBrothel.h"
 #include "game/buildings/BuildingLighthouse.h"
 #include "game/buildings/BuildingMarketplace.h"
 #include "game/buildings/BuildingPlaceholders.h"
@@ -30,6 +33,9 @@ void RegisterBuildingsComponents() {
   registry.Register<BuildingShipyard>("BuildingShipyard");
   registry.Register<BuildingLighthouse>("BuildingLighthouse");
   registry.Register<BuildingMarketplace>("BuildingMarketplace");
+  registry.Register<BuildingBrothel>("BuildingBrothel");
+  registry.Register<BrothelWindow>("BrothelWindow");
+  registry.Register<BrothelEarnedCoinsUI>("BrothelEarnedCoinsUI");
   registry.Register<ExchangeResources>("ExchangeResources");
   registry.Register<ExchangeWindow>("ExchangeWindow");
   registry.Register<BoardUpgradeShipPopup>("BoardUpgradeShipPopup");

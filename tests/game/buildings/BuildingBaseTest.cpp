@@ -14,7 +14,7 @@ namespace game::testing {
 namespace {
 
 constexpr BuildingType kAll[] = {BuildingType::Shipyard, BuildingType::Lighthouse,
-                                 BuildingType::Marketplace};
+                                 BuildingType::Marketplace, BuildingType::Brothel};
 
 class BuildingBaseTest : public BuildingsFixture {};
 
