@@ -1,10 +1,14 @@
 #include "game/buildings/RegisterBuildings.h"
 
 #include "engine/content/ComponentRegistry.h"
+#include "game/buildings/AcademyPopup.h"
+#include "game/buildings/AcademyPopupCell.h"
+#include "game/buildings/AcademyPopupLocalization.h"
 #include "game/buildings/BoardShipPopupCell.h"
 #include "game/buildings/BoardUpgradeShipPopup.h"
 #include "game/buildings/BrothelEarnedCoinsUI.h"
 #include "game/buildings/BrothelWindow.h"
+#include "game/buildings/BuildingAcademy.h"
 #include "game/buildings/BuildingBrothel.h"
 #include "game/buildings/BuildingLighthouse.h"
 #include "game/buildings/BuildingMarketplace.h"
@@ -34,6 +38,10 @@ void RegisterBuildingsComponents() {
   registry.Register<BuildingLighthouse>("BuildingLighthouse");
   registry.Register<BuildingMarketplace>("BuildingMarketplace");
   registry.Register<BuildingBrothel>("BuildingBrothel");
+  registry.Register<BuildingAcademy>("BuildingAcademy");
+  registry.Register<AcademyPopup>("AcademyPopup");
+  registry.Register<AcademyPopupCell>("AcademyPopupCell");
+  registry.Register<AcademyPopupLocalization>("AcademyPopupLocalization");
   registry.Register<BrothelWindow>("BrothelWindow");
   registry.Register<BrothelEarnedCoinsUI>("BrothelEarnedCoinsUI");
   registry.Register<ExchangeResources>("ExchangeResources");

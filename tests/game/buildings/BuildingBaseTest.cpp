@@ -14,7 +14,8 @@ namespace game::testing {
 namespace {
 
 constexpr BuildingType kAll[] = {BuildingType::Shipyard, BuildingType::Lighthouse,
-                                 BuildingType::Marketplace, BuildingType::Brothel};
+                                 BuildingType::Marketplace, BuildingType::Brothel,
+                                 BuildingType::Academy};
 
 class BuildingBaseTest : public BuildingsFixture {};
 
