@@ -31,6 +31,7 @@ struct AppOptions {
   bool sailOn = false;  // sim: sail on to the next island when the run starts
   int sailThrough = 0;  // sim: sail on this many times in a row
   bool bot = false;     // sim: a scripted player fights the island's enemies
+  bool build = false;   // sim: a scripted player builds and upgrades the island's buildings
   std::optional<std::filesystem::path> screenshot;
   bool developerMenu = false;
   bool verbose = false;  // --verbose: debug log lines too

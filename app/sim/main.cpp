@@ -4,7 +4,8 @@
 // is over, and with --sail-on [N] sails on to the next island N times in a row, printing each
 // arrival (island, scene, what the voyage reset) and the sea reports sent to analytics. With
 // --bot a scripted player (Bot) fights the island's enemies and each kill, sinking and respawn
-// is printed as it happens.
+// is printed as it happens. With --build a scripted builder (Builder) builds and upgrades every
+// building through its windows and prints the island's state before and after.
 
 #include <cstdio>
 #include <iostream>
@@ -17,6 +18,7 @@
 #include "app/common/AppOptions.h"
 #include "app/common/GameSession.h"
 #include "app/sim/Bot.h"
+#include "app/sim/Builder.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/Preferences.h"
 #include "game/core/BuildingType.h"
@@ -164,10 +166,15 @@ int main(int argc, char** argv) {
   if (options->bot)
     bot = std::make_unique<app::Bot>(
         runtime, [](const std::string& line) { std::printf("  bot: %s\n", line.c_str()); });
+  std::unique_ptr<app::Builder> builder;
+  if (options->build)
+    builder = std::make_unique<app::Builder>(
+        runtime, [](const std::string& line) { std::printf("  build: %s\n", line.c_str()); });
   for (int frame = 1; frame <= options->frames && !runtime.IsQuitRequested(); ++frame) {
     runtime.Frame(options->frameSeconds);
     voyages.AfterFrame(runtime);
     if (bot) bot->AfterFrame();
+    if (builder) builder->AfterFrame();
     if (frame % options->printEvery == 0 || frame == options->frames)
       std::printf("frame %d  game time %.2f s  scene %d  objects %zu  wallet: %s\n", frame,
                   runtime.Clock().Time(), runtime.ActiveSceneNumber(),
@@ -178,6 +185,8 @@ int main(int argc, char** argv) {
   if (bot)
     std::printf("bot: %d kills, %d sinkings, %d respawns, %d revive offers declined\n",
                 bot->Kills(), bot->Sinkings(), bot->Respawns(), bot->DeclinedOffers());
+  if (builder && !builder->Done())
+    std::printf("the frames ran out before the builder finished (--frames)\n");
   std::printf("wallet at the end: %s\n", WalletBalances().c_str());
   runtime.Prefs().Flush();
   if (options->dumpPrefs) std::cout << runtime.Prefs().ToJson(2) << "\n";
