@@ -3,11 +3,15 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include "engine/content/ContentLoader.h"
 #include "engine/input/Joystick.h"
+
+#include "game/buildings/BuildingLighthouse.h"
 #include "game/buildings/BuildingShipyard.h"
 #include "game/buildings/CloudPrice.h"
 #include "game/islands/SceneTransition.h"
+#include "game/ship/Farming.h"
 #include "tests/game/buildings/BuildingsFixture.h"
 
 namespace game::testing {
@@ -145,6 +149,46 @@ TEST_F(BuildingBaseTest, SailingOnShowsEveryBuildingUnbuiltWithTheNewIslandsPric
   }
   EXPECT_GT(Panel(BuildingType::Shipyard).buildPrice, firstPrice);
   EXPECT_EQ(Ship().GetComponent<CharacterMovement>()->maxDistaceFromIsland, 140.0f);
+}
+
+}  // namespace
+}  // namespace game::testing
+
+namespace game::testing {
+namespace {
+
+// Every island's buildings as they ship: all five on the shore, each price payable from a hold
+// the ship can have, and the shipyard (the only way to a bigger hold) from the first hold.
+TEST_F(BuildingBaseTest, EveryIslandPlacesAllFiveBuildingsWithPricesTheHoldCanCarry) {
+  for (int island = 0; island < 7; ++island) {
+    SCOPED_TRACE(island);
+    MakeRuntime(std::nullopt);
+    Start(island);
+    ASSERT_EQ(GameData::IslandNumber(), island);
+    const int firstHold = Ship().GetComponent<Farming>()->HoldSize();
+    EXPECT_LE(Panel(BuildingType::Shipyard).buildPrice, firstHold);
+    for (BuildingType type : kAll) {
+      SCOPED_TRACE(engine::EnumToName(type));
+      BuildingBase& building = Building(type);
+      EXPECT_GT(building.buildingUI->buildPrice, 0);
+      EXPECT_LE(building.buildingUI->buildPrice, 64);
+      // On the shore: on the island, its zone out at sea where the ship can reach it.
+      const engine::Vector3 at = building.transform().Position();
+      EXPECT_LT(std::sqrt(at.x * at.x + at.z * at.z), 30.0f);
+      const engine::Vector3 zone = building.Placeholder()->transform().Position();
+      EXPECT_GT(std::sqrt(zone.x * zone.x + zone.z * zone.z), 34.0f);
+    }
+    auto& lighthouse = Building<BuildingLighthouse>(BuildingType::Lighthouse);
+    EXPECT_EQ(lighthouse.lightHouseSettings.front().range, 140);
+    EXPECT_EQ(lighthouse.lightHouseSettings.back().range, 300);
+    for (size_t level = 1; level + 1 < lighthouse.lightHouseSettings.size(); ++level) {
+      const float ratio = static_cast<float>(lighthouse.lightHouseSettings[level].upgradePrice) /
+                          static_cast<float>(lighthouse.lightHouseSettings[level - 1].upgradePrice);
+      EXPECT_GE(ratio, 1.3f);
+      EXPECT_LE(ratio, 1.7f);
+    }
+    EXPECT_TRUE(rt().Content().Reports().empty());
+  }
 }
 
 }  // namespace
