@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+
 #include "engine/content/ContentLoader.h"
 #include "engine/input/Joystick.h"
-
 #include "game/buildings/BuildingLighthouse.h"
 #include "game/buildings/BuildingShipyard.h"
 #include "game/buildings/CloudPrice.h"
