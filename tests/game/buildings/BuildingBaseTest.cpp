@@ -104,7 +104,9 @@ TEST_F(BuildingBaseTest, JoystickAwayFromTheZoneClosesThePanelInsideItStays) {
   // Tapped open from afar: the flag stays clear, so the first touch of the stick closes it.
   SailAway();
   ASSERT_FALSE(panel.IsShown());
-  Building(BuildingType::Shipyard).OpenBuildingPopup();
+  // The tap goes through the price cloud's button, as a click or touch on it does.
+  CloudPrice& cloud = *Building(BuildingType::Shipyard).cloud;
+  ASSERT_TRUE(Press(cloud.GetComponent<engine::Button>()));
   EXPECT_TRUE(panel.IsShown());
   EXPECT_FALSE(panel.isCharacterInsidePlaceholder);
   RunSeconds(0.05f);
