@@ -12,6 +12,7 @@
 #include "game/buildings/CloudPrice.h"
 #include "game/islands/SceneTransition.h"
 #include "game/ship/Farming.h"
+#include "game/ship/ShipSpecialStats.h"
 #include "tests/game/buildings/BuildingsFixture.h"
 
 namespace game::testing {
@@ -190,6 +191,41 @@ TEST_F(BuildingBaseTest, EveryIslandPlacesAllFiveBuildingsWithPricesTheHoldCanCa
       EXPECT_LE(ratio, 1.7f);
     }
     EXPECT_TRUE(rt().Content().Reports().empty());
+  }
+}
+
+}  // namespace
+}  // namespace game::testing
+
+namespace game::testing {
+namespace {
+
+// The home zones that moor the ship (shipyard, marketplace, lighthouse) repair it quickly; the
+// brothel's and the academy's do not.
+TEST_F(BuildingBaseTest, OnlyTheMooringZonesRepairTheShipQuickly) {
+  Start();
+  struct Case {
+    BuildingType type;
+    bool fast;
+  };
+  const Case cases[] = {{BuildingType::Shipyard, true},
+                        {BuildingType::Marketplace, true},
+                        {BuildingType::Lighthouse, true},
+                        {BuildingType::Brothel, false},
+                        {BuildingType::Academy, false}};
+  CharacterHealth& health = *Ship().GetComponent<CharacterHealth>();
+  const ShipSpecialStats& tuning = *health.SpecialStats();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(engine::EnumToName(c.type));
+    SailInto(c.type);
+    health.currentHp = 10.0f;
+    health.isAttak = true;  // fighting: the slow repair is off, only the mooring's runs
+    RunSeconds(1.0f);
+    if (c.fast)
+      EXPECT_GE(health.currentHp, 10.0f + 2.0f * static_cast<float>(tuning.shipyardRegen));
+    else
+      EXPECT_EQ(health.currentHp, 10.0f);
+    SailAway();
   }
 }
 
