@@ -169,6 +169,13 @@ TEST_F(BrothelTest, GoldAccruesWhileTheGameIsClosedWithoutPayingTheSameMinutesTw
   Clock().AdvanceSeconds(60.0);
   rt().GetScene().FindObjectOfType<BuildingBrothel>()->OnApplicationPause(false);
   EXPECT_NEAR(Waiting(), before + 60, 1);
+
+  // A clock set back pays nothing and takes nothing.
+  const int now = Waiting();
+  rt().GetScene().FindObjectOfType<BuildingBrothel>()->OnApplicationPause(true);
+  Clock().AdvanceSeconds(-3600.0);
+  rt().GetScene().FindObjectOfType<BuildingBrothel>()->OnApplicationPause(false);
+  EXPECT_EQ(Waiting(), now);
   std::filesystem::remove_all(dir);
 }
 

@@ -95,10 +95,12 @@ TEST_F(ShipyardTest, EveryRowBuysItsStatForGoldAndTheShipTakesItAtOnce) {
 
 TEST_F(ShipyardTest, AHealthLevelBoughtWithADamagedShipLeavesItFull) {
   StartBuilt();
+  Health().addedHealth = 25;  // a crew bonus: full means the table's health and the bonus
   Health().currentHp = 12.0f;
   Grant(Currency::Gold, 1000);
   ASSERT_TRUE(Shipyard().TryUpgradeHealthLevel());
   EXPECT_EQ(Health().maxHealth, Table().GetMaxHealthByLevel(1)->Value);
+  EXPECT_EQ(Health().GetCharacterHp(), Table().GetMaxHealthByLevel(1)->Value + 25);
   EXPECT_EQ(Health().currentHp, static_cast<float>(Health().GetCharacterHp()));
 }
 
