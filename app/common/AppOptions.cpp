@@ -69,6 +69,8 @@ std::string AppUsage(const char* program) {
   --sail-on [N]         simulator: sail on to the next island (N times, default 1)
   --bot                 simulator: a scripted player sails at the enemies in reach and fights
   --play-offers         simulator: a scripted player takes every gift, coin chest and sea object
+  --build               simulator: a scripted player builds and upgrades every building, paying
+                        from the wallet (grant it with --set-pref), and reports before and after
   --dump-prefs          print the whole preferences store as JSON at the end
   --set-pref KEY=TYPE:VALUE   set a preference before start (TYPE: int, float, string)
   --screenshot FILE     desktop: write a PNG of the last frame (use with --frames)
@@ -156,6 +158,8 @@ std::optional<AppOptions> ParseAppOptions(int argc, char** argv, std::string& er
       options.bot = true;
     } else if (arg == "--play-offers") {
       options.playOffers = true;
+    } else if (arg == "--build") {
+      options.build = true;
     } else if (arg == "--dump-prefs") {
       options.dumpPrefs = true;
     } else if (arg == "--set-pref") {

@@ -33,6 +33,7 @@ struct AppOptions {
   bool bot = false;     // sim: a scripted player fights the island's enemies
   // sim: a scripted player takes the gifts, coin chests and sea objects
   bool playOffers = false;
+  bool build = false;   // sim: a scripted player builds and upgrades the island's buildings
   std::optional<std::filesystem::path> screenshot;
   bool developerMenu = false;
   bool verbose = false;                         // --verbose: debug log lines too

@@ -36,12 +36,12 @@ SessionRecorder::~SessionRecorder() {
 }
 
 void SessionRecorder::Begin(int width, int height) {
-  Resized(width, height);
   if (auto* clock = dynamic_cast<engine::ManualClock*>(&runtime_.Device())) {
     app::ScriptStep set = Step(Kind::ClockSet);
     set.milliseconds = clock->UtcNow().ToUnixMilliseconds();
     Add(std::move(set));
   }
+  Resized(width, height);
   pressed_ = engine::Subscription(
       runtime_.Service<engine::UiSystem>().Pressed(),
       [this](engine::Selectable& widget, engine::Vector2 point) {

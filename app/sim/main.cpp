@@ -5,7 +5,8 @@
 // arrival (island, scene, what the voyage reset) and the sea reports sent to analytics. With
 // --bot a scripted player (Bot) fights the island's enemies and each kill, sinking and respawn
 // is printed as it happens; --play-offers a scripted player (OfferPlayer) takes the gifts, coin
-// chests and interactive sea objects.
+// chests and interactive sea objects; with --build a scripted builder (Builder) builds and
+// upgrades every building through its windows and prints the island's state before and after.
 
 #include <cstdio>
 #include <filesystem>
@@ -22,10 +23,11 @@
 #include "app/common/AppOptions.h"
 #include "app/common/GameSession.h"
 #include "app/sim/Bot.h"
+#include "app/sim/Builder.h"
+#include "app/sim/OfferPlayer.h"
 #include "app/sim/ScriptRunner.h"
 #include "app/sim/ScriptedGame.h"
 #include "app/sim/StateSnapshot.h"
-#include "app/sim/OfferPlayer.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/Preferences.h"
 #include "game/core/GameData.h"
@@ -222,6 +224,10 @@ int main(int argc, char** argv) {
   if (options->playOffers)
     offers = std::make_unique<app::OfferPlayer>(
         runtime, [](const std::string& line) { std::printf("  offers: %s\n", line.c_str()); });
+  std::unique_ptr<app::Builder> builder;
+  if (options->build)
+    builder = std::make_unique<app::Builder>(
+        runtime, [](const std::string& line) { std::printf("  build: %s\n", line.c_str()); });
   for (int frame = 1; frame <= options->frames && !runtime.IsQuitRequested(); ++frame) {
     runtime.Frame(options->frameSeconds);
     voyages.AfterFrame(runtime);
@@ -232,6 +238,7 @@ int main(int argc, char** argv) {
       std::printf("dropped loot at sea a second in: %s\n", DroppedLootSummary(runtime).c_str());
     }
     if (offers) offers->AfterFrame();
+    if (builder) builder->AfterFrame();
     if (frame % options->printEvery == 0 || frame == options->frames)
       std::printf("frame %d  game time %.2f s  scene %d  objects %zu  wallet: %s\n", frame,
                   runtime.Clock().Time(), runtime.ActiveSceneNumber(),
@@ -248,6 +255,8 @@ int main(int argc, char** argv) {
   if (offers)
     std::printf("offers: %d gifts watched, %d coin chests opened, %d sea-object rewards claimed\n",
                 offers->GiftsWatched(), offers->ChestsOpened(), offers->ObjectsRewarded());
+  if (builder && !builder->Done())
+    std::printf("the frames ran out before the builder finished (--frames)\n");
   std::printf("wallet at the end: %s\n", app::WalletBalances().c_str());
   std::printf("dropped loot at sea at the end: %s\n", DroppedLootSummary(runtime).c_str());
   runtime.Prefs().Flush();

@@ -19,6 +19,6 @@ enum class CellType {
 
 template <>
 struct engine::EnumTraits<game::CellType> {
-  static constexpr EnumName kNames[] = {{0, "None"},   {1, "Damage"}, {2, "Guns"}, {3, "Speed"},
+  static constexpr EnumName kNames[] = {{0, "None"},   {1, "Damage"}, {2, "Guns"},  {3, "Speed"},
                                         {4, "Health"}, {5, "Hold"},   {6, "Visual"}};
 };

@@ -1,5 +1,6 @@
 #include "game/core/GameData.h"
 
+#include "game/buildings/BuildingAcademy.h"
 #include "game/islands/IslandsConfig.h"
 #include "game/islands/OrderIslandConfig.h"
 #include "game/islands/SceneTransition.h"
@@ -139,17 +140,13 @@ const BuffValueGetter& GameData::buffValueGetter() {
 }
 
 float GameData::EnemySpawnChanceReduce() {
-  if (!academy) return 0.0f;
-  // Seam: with the academy subsystem this is
-  //   buffValueGetter().GetBuf(BuffType::SpawnReduce, <the academy's AcademyBuffsConfig>).
-  // Until BuildingAcademy exists no scene has an academy table, so the buff is 0.
-  return 0.0f;
+  const BuildingAcademy* building = academy ? academy->GetComponent<BuildingAcademy>() : nullptr;
+  return building ? buffValueGetter().GetBuf(BuffType::SpawnReduce, building->Config()) : 0.0f;
 }
 
 float GameData::LootIncreaseFactor() {
-  if (!academy) return 0.0f;
-  // Seam: buffValueGetter().GetBuf(BuffType::Intimidation, <the academy's table>), as above.
-  return 0.0f;
+  const BuildingAcademy* building = academy ? academy->GetComponent<BuildingAcademy>() : nullptr;
+  return building ? buffValueGetter().GetBuf(BuffType::Intimidation, building->Config()) : 0.0f;
 }
 
 // ----------------------------------------------------------------------------- island values

@@ -12,8 +12,8 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
+#include "game/buildings/BuildingLighthouse.h"
 #include "game/core/GameData.h"
-#include "game/enemies/BuildingSeam.h"
 #include "game/enemies/Movement.h"
 #include "game/enemies/ProjectileEnemy.h"
 #include "game/enemies/StepTimer.h"
@@ -72,7 +72,7 @@ void Enemies::Awake() {
 void Enemies::OnEnable() {
   dieSubscription_ = engine::Subscription(CharacterHealth::CharacterDie, [this] { StopFight(); });
   lighthouseSubscription_ =
-      engine::Subscription(BuildingSeam::LighhouseUp(), [this] { ActiveMarker(); });
+      engine::Subscription(BuildingLighthouse::LighhouseUp, [this] { ActiveMarker(); });
 }
 
 void Enemies::Start() {

@@ -10,9 +10,9 @@
 #include "engine/time/DeviceClock.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
+#include "game/buildings/BuildingAcademy.h"
 #include "game/core/GameData.h"
 #include "game/core/Utils.h"
-#include "game/enemies/BuildingSeam.h"
 #include "game/enemies/Enemies.h"
 #include "game/enemies/Movement.h"
 #include "game/publisher/Vorlane.h"
@@ -50,7 +50,7 @@ int TypeEnemies::SpawnId() const {
 
 void TypeEnemies::Awake() {
   academySubscription_ =
-      engine::Subscription(BuildingSeam::UpgradeBuffs(), [this] { RecalculateTimer(); });
+      engine::Subscription(BuildingAcademy::UpgradeBuffs, [this] { RecalculateTimer(); });
 }
 
 void TypeEnemies::OnEnable() {
@@ -95,7 +95,7 @@ void TypeEnemies::OnApplicationPause(bool paused) {
 void TypeEnemies::RecalculateTimer() {
   const float base = static_cast<float>(hours * 3600 + minutes * 60 + seconds);
   GameData* data = data_.Get();
-  const float reduce = BuildingSeam::EnemySpawnChanceReduce(data);
+  const float reduce = data ? data->EnemySpawnChanceReduce() : 0.0f;
   startTotalSeconds = base - reduce * base;
   // A spawn point that never recorded a death reads the earliest time: far in the past.
   const engine::DateTime died = GameData::GetTime(SpawnId());

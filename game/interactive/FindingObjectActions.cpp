@@ -3,12 +3,12 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Runtime.h"
 #include "engine/scene/Scene.h"
+#include "game/buildings/BuildingShipyard.h"
 #include "game/core/GameData.h"
 #include "game/core/JsonTypeRegistry.h"
 #include "game/core/Wallet.h"
 #include "game/ship/CharacterHealth.h"
 #include "game/ship/ShipAdditionalStats.h"
-#include "game/ship/ShipStatsApplier.h"
 #include "game/ui/HealthBar.h"
 #include "game/ui/TopPanel.h"
 
@@ -79,8 +79,9 @@ void AddShipParamsAction::Apply() {
   stats.Set(buffType, stats[buffType] + count);
   // The ship's stats are worked out from the stored levels plus these bonuses; applying them
   // again is how the shipyard re-evaluates the ship.
-  if (engine::GameObject* ship = PlayerShip())
-    if (ShipStatsApplier* applier = ship->GetComponent<ShipStatsApplier>()) applier->Apply();
+  if (engine::Runtime* runtime = engine::Runtime::CurrentOrNull())
+    if (auto* shipyard = runtime->GetScene().FindObjectOfType<BuildingShipyard>(true))
+      shipyard->CheckShipLevel();
   if (HealthBar* bar = ShipHealthBar()) bar->ShowStatText(buffType, count);
 }
 

@@ -14,7 +14,6 @@
 #include "game/ship/LookTargetControl.h"
 #include "game/ship/ShipColorScheme.h"
 #include "game/ship/ShipGrade.h"
-#include "game/ship/ShipStatsApplier.h"
 #include "game/ship/ShipVisualConfigurator.h"
 #include "game/ship/projectile.h"
 
@@ -31,7 +30,6 @@ void RegisterShipComponents() {
   registry.Register<CharacterHealth>("CharacterHealth");
   registry.Register<BoardDetectoin>("BoardDetectoin");
   registry.Register<projectile>("projectile");
-  registry.Register<ShipStatsApplier>("ShipStatsApplier");
   registry.Register<ShipGrade>("ShipGrade");
   registry.Register<CameraRig>("CameraRig");
   registry.Register<LookTargetControl>("LookTargetControl");

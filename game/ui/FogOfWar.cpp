@@ -5,6 +5,7 @@
 #include "engine/math/Mathf.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "game/buildings/BuildingLighthouse.h"
 #include "game/core/GameData.h"
 #include "game/ship/CharacterMovement.h"
 
@@ -16,6 +17,8 @@ bool FogOfWar::IsInFog(engine::Vector3 point, float additionalIslandDistance, fl
 }
 
 float FogOfWar::RangeForClip(engine::Scene& scene) {
+  if (auto* lighthouse = scene.FindObjectOfType<BuildingLighthouse>(true))
+    return static_cast<float>(lighthouse->RangeForClip);
   const CharacterMovement* movement = nullptr;
   if (GameData* data = scene.FindObjectOfType<GameData>(true)) {
     if (engine::GameObject* ship = data->character.Get())

@@ -19,9 +19,8 @@ class FogOfWar {
   /// `additionalIslandDistance` + `rangeForClip`.
   static bool IsInFog(engine::Vector3 point, float additionalIslandDistance, float rangeForClip);
 
-  /// The lighthouse's current range (BuildingLighthouse.RangeForClip). SEAM: until the lighthouse
-  /// exists this is the ship's sailing range, which the lighthouse sets to the same value; with
-  /// no ship either, nothing is fogged (infinity).
+  /// The lighthouse's current range (BuildingLighthouse.RangeForClip); without a lighthouse the
+  /// ship's sailing range, and with no ship either, nothing is fogged (infinity).
   static float RangeForClip(engine::Scene& scene);
 };
 

@@ -3,10 +3,10 @@
 #include <string>
 
 #include "engine/content/ContentLoader.h"
-#include "game/enemies/BuildingSeam.h"
+#include "game/buildings/BuildingLighthouse.h"
+#include "game/buildings/BuildingShipyard.h"
 #include "game/enemies/Enemies.h"
 #include "game/enemies/TypeEnemies.h"
-#include "game/ship/ShipStatsApplier.h"
 #include "tests/game/enemies/CombatFixture.h"
 
 namespace game::testing {
@@ -72,7 +72,7 @@ TEST_F(Bosses, TheMonsterBossesFightOnceTheRangeReachesThem) {
 
     // The lighthouse widens the range and tells the enemies.
     movement->maxDistaceFromIsland = 300.0f;
-    BuildingSeam::LighhouseUp().Raise();
+    BuildingLighthouse::LighhouseUp.Raise();
     EXPECT_TRUE(found.boss->BossMarker()->ActiveSelf());
     const float fullShip = health->currentHp;
     const bool fought = rt().RunUntil(
@@ -98,7 +98,7 @@ TEST_F(Bosses, AShipBuiltUpOnTheIslandSinksItsMonsterBoss) {
     auto* shooting = ship_->GetComponent<CharacterShooting>();
     auto* health = ship_->GetComponent<CharacterHealth>();
     shooting->damage = 40;
-    ship_->GetComponent<ShipStatsApplier>()->AddGunsToShip(6);
+    BuildingShipyard::AddGunsToShip(*ship_, 6);
     health->maxHealth = 430;
     health->UpdateHpSlider(true);
     SailNextTo(*found.boss, 25.0f);

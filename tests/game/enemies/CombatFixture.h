@@ -22,10 +22,12 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "game/RegisterComponents.h"
+#include "game/buildings/BuildingAcademy.h"
 #include "game/core/GameData.h"
+#include "game/core/ShipBuffsStatsHolder.h"
+#include "game/core/TableLoader.h"
 #include "game/core/Utils.h"
 #include "game/core/Wallet.h"
-#include "game/enemies/BuildingSeam.h"
 #include "game/enemies/Enemies.h"
 #include "game/enemies/ProjectileEnemy.h"
 #include "game/enemies/TypeEnemies.h"
@@ -50,7 +52,6 @@ class CombatFixture : public ::testing::Test {
     runtime_.reset();
     Vorlane::SetKit(nullptr);
     Utils::ResetCachedTexts();
-    BuildingSeam::spawnReduceOverride.reset();
   }
 
   /// A fresh runtime (the previous one is gone); with a data folder its store is a file.
@@ -176,6 +177,23 @@ class CombatFixture : public ::testing::Test {
     if (configure) configure(spawn);
     object.SetActive(true);
     return spawn;
+  }
+
+  /// An academy whose spawn-reduce buff in force is `reduce` (rows 0 and `reduce`, level 1).
+  void SetSpawnReduce(float reduce) {
+    auto table = std::make_shared<AcademyBuffsConfig>();
+    table->respawnTimeReduce.resize(2);
+    table->respawnTimeReduce[1].Value = reduce;
+    rt().Service<TableLoader>().Put<AcademyBuffsConfig>("combat_academy", table);
+    if (data_ && !data_->academy) {
+      engine::GameObject& object = scene().CreateObject("Academy", nullptr, false);
+      auto& academy = object.AddComponent<BuildingAcademy>();
+      academy.buildingType = BuildingType::Academy;
+      academy.academyBuffsConfig = "combat_academy";
+      object.SetActive(true);
+      data_->academy = &object;
+    }
+    ShipBuffsStatsHolder().Set(BuffType::SpawnReduce, 1);
   }
 
   /// The enemy a spawn point created, or nullptr.

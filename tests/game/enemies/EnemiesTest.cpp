@@ -8,6 +8,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/ui/Text.h"
 #include "game/analytics/AnalyticsEvents.h"
+#include "game/buildings/BuildingLighthouse.h"
 #include "game/core/Currency.h"
 #include "game/enemies/Enemies.h"
 #include "game/enemies/Warship.h"
@@ -329,7 +330,7 @@ TEST_F(EnemyCore, TheBossMarkerShowsExactlyWhileTheSailingRangeReachesTheBoss) {
   ASSERT_NE(boss->BossMarker(), nullptr);
   EXPECT_FALSE(boss->BossMarker()->ActiveSelf());
   movement_->maxDistaceFromIsland = 120.0f;  // the lighthouse reaches it exactly
-  BuildingSeam::LighhouseUp().Raise();
+  BuildingLighthouse::LighhouseUp.Raise();
   EXPECT_TRUE(boss->BossMarker()->ActiveSelf());
   EXPECT_EQ(boss->distanseFromIsland, 120.0f);
   EXPECT_EQ(boss->distanseShowMarker, 120.0f);

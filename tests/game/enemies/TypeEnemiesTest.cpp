@@ -5,8 +5,8 @@
 
 #include "engine/prefs/Preferences.h"
 #include "engine/time/TimeSpan.h"
+#include "game/buildings/BuildingAcademy.h"
 #include "game/core/GameData.h"
-#include "game/enemies/BuildingSeam.h"
 #include "game/enemies/Movement.h"
 #include "game/enemies/TypeEnemies.h"
 #include "game/ui/ProgressTimer.h"
@@ -59,7 +59,7 @@ TEST_F(SpawnPoints, ANeverUsedSpawnPointCreatesItsEnemyAtOnceWithItsPath) {
 
 TEST_F(SpawnPoints, ThirtyMinutesWithATwentyPercentAcademyReductionWait1440Seconds) {
   MakeWorld();
-  BuildingSeam::spawnReduceOverride = 0.2f;
+  SetSpawnReduce(0.2f);
   TypeEnemies& spawn = KilledSpawn(30);
   EXPECT_NEAR(spawn.startTotalSeconds, 1440.0f, 1e-3f);
   EXPECT_NEAR(spawn.timer, 1440.0f, 0.25f);  // a few steps of countdown since the wreck went
@@ -77,8 +77,8 @@ TEST_F(SpawnPoints, BuyingTheBuffRecomputesRunningTimersAtOnce) {
   MakeWorld();
   TypeEnemies& spawn = KilledSpawn(30);
   const float before = spawn.timer;
-  BuildingSeam::spawnReduceOverride = 0.5f;
-  BuildingSeam::UpgradeBuffs().Raise();
+  SetSpawnReduce(0.5f);
+  BuildingAcademy::UpgradeBuffs.Raise();
   EXPECT_NEAR(spawn.startTotalSeconds, 900.0f, 1e-3f);
   // The device clock stood still since the death, so the whole reduced delay is left.
   EXPECT_NEAR(spawn.timer, 900.0f, 1e-3f);

@@ -77,7 +77,9 @@ class SceneTransitionVoyageTest : public IslandsFixture {
     EXPECT_EQ(GameData::GetBuildingStatus(BuildingType::Shipyard), BuildingStatus::Idle);
     EXPECT_EQ(GameData::BrothelIncomeLevel(), 0);
     EXPECT_EQ(GameData::BrothelCapacityLevel(), 0);
-    EXPECT_EQ(GameData::BrothelCurrentCoins(), 75);
+    // Kept, and still earning on the old island while the voyage got under way.
+    EXPECT_GE(GameData::BrothelCurrentCoins(), 75);
+    EXPECT_LT(GameData::BrothelCurrentCoins(), 100);
     EXPECT_EQ(ShipBuffsStatsHolder()[BuffType::Luck], 0);
     EXPECT_FLOAT_EQ(ShipAdditionalBuff()[BuffType::CritChance], 0.0f);
     ShipStatsHolder ship = ShipStatsHolder::ForCurrentRuntime();

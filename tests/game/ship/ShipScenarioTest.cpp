@@ -10,6 +10,7 @@
 #include "engine/content/ContentLoader.h"
 #include "engine/math/Mathf.h"
 #include "engine/prefs/Preferences.h"
+#include "game/buildings/BuildingShipyard.h"
 #include "game/core/TableLoader.h"
 #include "game/ship/CameraRig.h"
 #include "game/ship/LookTargetControl.h"
@@ -39,6 +40,9 @@ class ShipScenario : public ShipFixture {
     farming_ = ship->GetComponent<Farming>();
     health_ = ship->GetComponent<CharacterHealth>();
     shooting_ = ship->GetComponent<CharacterShooting>();
+    // The island's shipyard applies the stored levels; here the ship stands alone.
+    BuildingShipyard::ApplyShipStats(
+        *ship, *TableLoader::Load<ShipProgressConfig>(ShipProgressConfig::kDefaultName));
     return *ship;
   }
   // Steers along `direction` (X-Z) with the stick fully pushed.

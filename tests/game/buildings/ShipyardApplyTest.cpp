@@ -5,11 +5,11 @@
 #include "engine/anim/Animator.h"
 #include "engine/content/ContentLoader.h"
 #include "engine/prefs/Preferences.h"
+#include "game/buildings/BuildingShipyard.h"
 #include "game/core/TableLoader.h"
 #include "game/ship/ShipAdditionalStats.h"
 #include "game/ship/ShipGrade.h"
 #include "game/ship/ShipProgressConfig.h"
-#include "game/ship/ShipStatsApplier.h"
 #include "tests/game/ship/ShipFixture.h"
 
 namespace game::testing {
@@ -17,11 +17,16 @@ namespace {
 
 using engine::Vector3;
 
+// The shipyard applies the stored stat levels to the ship when it starts and on every Apply().
 class ShipApplier : public ShipFixture {
  protected:
-  ShipStatsApplier& MakeShipWithApplier(int ports = 6) {
-    engine::GameObject& ship = MakeShip(Vector3{}, ports);
-    return ship.AddComponent<ShipStatsApplier>();
+  BuildingShipyard& MakeShipWithApplier(int ports = 6) {
+    ship_ = &MakeShip(Vector3{}, ports);
+    engine::GameObject& building = scene().CreateObject("Shipyard", nullptr, false);
+    auto& shipyard = building.AddComponent<BuildingShipyard>();
+    shipyard.buildingType = BuildingType::Shipyard;
+    building.SetActive(true);
+    return shipyard;
   }
   int ActivePorts() {
     int active = 0;
@@ -32,6 +37,7 @@ class ShipApplier : public ShipFixture {
     return *TableLoader::Load<ShipProgressConfig>(ShipProgressConfig::kDefaultName);
   }
   engine::Preferences& prefs() { return rt().Prefs(); }
+  engine::GameObject* ship_ = nullptr;
 };
 
 TEST_F(ShipApplier, StoredLevelsPlusTruncatedBonusesReachTheShipsParts) {
@@ -82,7 +88,7 @@ TEST_F(ShipApplier, ModelAndScaleFollowTheShipLevelAndKeepTheLastPastTheTable) {
   const ShipProgressConfig& table = Table();
   for (Case c : {Case{1, "Model_sloop"}, Case{3, "Model_brig"}, Case{40, "Model_galleon"}}) {
     prefs().SetInt("_ship_level", c.shipLevel);
-    ShipStatsApplier& applier = MakeShipWithApplier();
+    BuildingShipyard& applier = MakeShipWithApplier();
     Frames(1);
     ASSERT_TRUE(movement_->VisualShip) << c.shipLevel;
     EXPECT_EQ(movement_->VisualShip->Name(), c.model);
@@ -90,12 +96,13 @@ TEST_F(ShipApplier, ModelAndScaleFollowTheShipLevelAndKeepTheLastPastTheTable) {
     EXPECT_EQ(movement_->VisualShip->transform().LocalScale(), (Vector3{scale, scale, scale}));
     EXPECT_TRUE(applier.anim);
     scene().Destroy(applier.gameObject());
+    scene().Destroy(*ship_);
     Frames(1);
   }
 }
 
 TEST_F(ShipApplier, ApplyingAgainReplacesTheModelAndItsHull) {
-  ShipStatsApplier& applier = MakeShipWithApplier();
+  BuildingShipyard& applier = MakeShipWithApplier();
   Frames(1);
   engine::Ref<engine::GameObject> first = movement_->VisualShip;
   prefs().SetInt("_ship_level", 6);
@@ -109,19 +116,19 @@ TEST_F(ShipApplier, ApplyingAgainReplacesTheModelAndItsHull) {
 }
 
 TEST_F(ShipApplier, GunPortsActivateUpToTheGunsValueAndNoneWhenItDoesNotFit) {
-  ShipStatsApplier& applier = MakeShipWithApplier(4);
+  MakeShipWithApplier(4);
   struct Case {
     int guns;
     int active;
   };
   for (Case c : {Case{2, 2}, Case{4, 4}, Case{5, 0}, Case{0, 0}, Case{-1, 0}}) {
-    applier.AddGunsToShip(c.guns);
+    BuildingShipyard::AddGunsToShip(*ship_, c.guns);
     EXPECT_EQ(ActivePorts(), c.active) << c.guns;
   }
 }
 
 TEST_F(ShipApplier, ModelsMovedFlagFollowsTheStick) {
-  ShipStatsApplier& applier = MakeShipWithApplier();
+  BuildingShipyard& applier = MakeShipWithApplier();
   Frames(1);
   ASSERT_TRUE(applier.anim);
   movement_->speed = 0;
