@@ -36,6 +36,12 @@ class LocalKit final : public VorlaneKit {
   /// callback runs here. False when no advert is showing.
   bool Finish(bool watched);
 
+  /// Reads a remote configuration text into `config`; on a text that is not a JSON object (or
+  /// nested too deeply to be outside data) logs an error, leaves `config` alone and returns false.
+  /// Bad fields keep their built-in values (logged).
+  static bool ReadRemoteConfig(std::string_view text, const std::string& label,
+                               VorlaneGameConfig& config);
+
   /// True once init was called.
   bool WasStarted() const { return started_; }
   /// Whether init received an attribution key (the key itself is never kept in view or logged).
