@@ -55,7 +55,8 @@ bool CheckOrMoveAside(const std::filesystem::path& file, PreferencesFile::Rows& 
   // A log from another database next to a good store: keep the store, move the log away.
   if (Exists(WithSuffix(file, "-wal"))) {
     StoreRows alone;
-    if (CheckStore(file, true, alone).status == StoreCheck::Status::Ok) {
+    const StoreCheck withoutLog = CheckStore(file, true, alone);
+    if (withoutLog.status == StoreCheck::Status::Ok && withoutLog.hasTable) {
       const std::filesystem::path aside = MoveStoreAside(file, AsideScope::LogOnly, shmWasThere);
       if (aside.empty()) {
         Log::Error(

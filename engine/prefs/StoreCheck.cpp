@@ -186,19 +186,28 @@ StoreCheck CheckStore(const std::filesystem::path& file, bool ignoreLog, StoreRo
   }
 
   // Ours holds the prefs table and nothing else; a fresh database holds nothing at all.
-  bool hasPrefsTable = false;
+  std::string prefsType;
+  std::string other;
   {
-    Statement schema(db.Get(), "SELECT type, name FROM sqlite_master");
+    Statement schema(db.Get(), "SELECT type, name, tbl_name FROM sqlite_master");
     int rc;
     while ((rc = schema.Step()) == SQLITE_ROW) {
       const std::string type = Text(schema.Get(), 0);
       const std::string name = Text(schema.Get(), 1);
-      if (type != "table" || name != "prefs")
-        return NotOurs(Format("it holds the {0} \"{1}\"", type, name));
-      hasPrefsTable = true;
+      if (name == "prefs") {
+        prefsType = type;
+      } else if (type == "index" && Text(schema.Get(), 2) == "prefs" &&
+                 name.rfind("sqlite_autoindex_", 0) == 0) {
+        // The key index SQLite makes itself; the shape check below judges the table.
+      } else if (other.empty()) {
+        other = Format("the {0} \"{1}\"", type, name);
+      }
     }
     if (rc != SQLITE_DONE) return Failure(db.Get(), rc);
   }
+  if (!prefsType.empty() && prefsType != "table") return NotOurs("its prefs is a " + prefsType);
+  if (!other.empty()) return NotOurs("it holds " + other);
+  const bool hasPrefsTable = !prefsType.empty();
   int version = 0;
   {
     Statement pragma(db.Get(), "PRAGMA user_version");
@@ -207,7 +216,7 @@ StoreCheck CheckStore(const std::filesystem::path& file, bool ignoreLog, StoreRo
     version = sqlite3_column_int(pragma.Get(), 0);
   }
   if (!hasPrefsTable) {
-    if (version == 0) return StoreCheck{Status::Ok, ""};
+    if (version == 0) return StoreCheck{Status::Ok, "", false};
     return NotOurs(Format("an empty database of version {0}", version));
   }
   if (version != kStoreVersion) return NotOurs(Format("a database of version {0}", version));
@@ -220,7 +229,7 @@ StoreCheck CheckStore(const std::filesystem::path& file, bool ignoreLog, StoreRo
     rows.clear();
     return Failure(db.Get(), rc);
   }
-  return StoreCheck{Status::Ok, ""};
+  return StoreCheck{Status::Ok, "", true};
 }
 
 bool RecoverStoreJournal(const std::filesystem::path& file) {

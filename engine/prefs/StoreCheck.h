@@ -27,6 +27,8 @@ struct StoreCheck {
   };
   Status status = Status::Failed;
   std::string message;
+  /// Ok with the preferences table in it (not merely an empty database).
+  bool hasTable = false;
 };
 
 /// Checks the store file read-only and reads its entries into rows (cleared unless Ok). With
