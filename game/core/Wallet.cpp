@@ -1,5 +1,6 @@
 #include "game/core/Wallet.h"
 
+#include <climits>
 #include <cstdint>
 #include <limits>
 #include <string>
@@ -8,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/scene/Runtime.h"
+#include "game/core/StoredRange.h"
 #include "game/core/StringExtensions.h"
 #include "game/publisher/Vorlane.h"
 
@@ -68,7 +70,8 @@ std::string_view Wallet::BalanceKey(Currency currency) {
 
 int Wallet::GetCount(Currency currency) const {
   const std::string_view key = BalanceKey(currency);
-  return key.empty() ? 0 : Store().GetInt(key, 0);
+  // A balance is never below zero; a stored one (damaged store) shows and spends as zero.
+  return key.empty() ? 0 : ClampStoredInt(key, Store().GetInt(key, 0), 0, INT_MAX);
 }
 
 void Wallet::Increase(Currency currency, int value, std::string_view reason, bool updateUi) {
@@ -87,7 +90,7 @@ void Wallet::Change(Currency currency, int value, std::string_view reason, bool 
                                         value, static_cast<int>(currency), reason));
     return;
   }
-  const int before = Store().GetInt(key, 0);
+  const int before = GetCount(currency);
   Report(currency, value, before, reason, income);
   Store().SetInt(key, SaturatingSum(before, income ? static_cast<int64_t>(value)
                                                    : -static_cast<int64_t>(value)));

@@ -1,5 +1,6 @@
 #include "game/ui/CurrencyUI.h"
 
+#include <limits>
 #include <string>
 
 #include "engine/content/FieldVisitor.h"
@@ -84,21 +85,27 @@ void CurrencyUI::Finalize() {
 }
 
 void CurrencyUI::AddOneItem() {
-  displayed_ = DisplayedValue() + 1;
+  // Saturating: the shown count may run ahead of the balance by a flight or two.
+  displayed_ = DisplayedValue() < std::numeric_limits<int>::max() ? DisplayedValue() + 1
+                                                                   : DisplayedValue();
   ShowValue();
   PlayBounce(kGrowBounce);
   PlaySound();
 }
 
 void CurrencyUI::RemoveOneItem() {
-  displayed_ = DisplayedValue() - 1;
+  displayed_ = DisplayedValue() > std::numeric_limits<int>::min() ? DisplayedValue() - 1
+                                                                   : DisplayedValue();
   ShowValue();
   PlayBounce(kShrinkBounce);
 }
 
 void CurrencyUI::SetMaxCount(int value) {
   maxCount_ = value;
-  if (engine::Text* label = maxText.Get()) label->SetText("/" + std::to_string(value));
+  // Appended rather than "/" + text: GCC 12 at -O3 reports a false -Wrestrict on the latter.
+  std::string text = "/";
+  text += std::to_string(value);
+  if (engine::Text* label = maxText.Get()) label->SetText(text);
 }
 
 void CurrencyUI::ShowValue() {
