@@ -1,6 +1,5 @@
 #include "game/core/Wallet.h"
 
-#include <climits>
 #include <cstdint>
 #include <limits>
 #include <string>
@@ -9,7 +8,6 @@
 #include "engine/core/Log.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/scene/Runtime.h"
-#include "game/core/StoredRange.h"
 #include "game/core/StringExtensions.h"
 #include "game/publisher/Vorlane.h"
 
@@ -70,8 +68,7 @@ std::string_view Wallet::BalanceKey(Currency currency) {
 
 int Wallet::GetCount(Currency currency) const {
   const std::string_view key = BalanceKey(currency);
-  // A balance is never below zero; a stored one (damaged store) shows and spends as zero.
-  return key.empty() ? 0 : ClampStoredInt(key, Store().GetInt(key, 0), 0, INT_MAX);
+  return key.empty() ? 0 : Store().GetInt(key, 0);
 }
 
 void Wallet::Increase(Currency currency, int value, std::string_view reason, bool updateUi) {
@@ -90,7 +87,7 @@ void Wallet::Change(Currency currency, int value, std::string_view reason, bool 
                                         value, static_cast<int>(currency), reason));
     return;
   }
-  const int before = GetCount(currency);
+  const int before = Store().GetInt(key, 0);
   Report(currency, value, before, reason, income);
   Store().SetInt(key, SaturatingSum(before, income ? static_cast<int64_t>(value)
                                                    : -static_cast<int64_t>(value)));

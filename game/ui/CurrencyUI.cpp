@@ -1,5 +1,6 @@
 #include "game/ui/CurrencyUI.h"
 
+#include <algorithm>
 #include <limits>
 #include <string>
 
@@ -144,10 +145,11 @@ void CurrencyUI::PlaySound() {
 }
 
 int CurrencyUI::WalletCount(Currency currency) {
-  if (Wallet::Exists()) return Wallet::Instance()->GetCount(currency);
+  // A counter never shows a balance below zero (a damaged store can hold INT_MIN).
+  if (Wallet::Exists()) return std::max(0, Wallet::Instance()->GetCount(currency));
   const std::string_view key = Wallet::BalanceKey(currency);
   if (key.empty()) return 0;
-  return engine::Runtime::Current().Prefs().GetInt(key, 0);
+  return std::max(0, engine::Runtime::Current().Prefs().GetInt(key, 0));
 }
 
 std::optional<int> CurrencyUI::ShipHoldCapacity(engine::Scene& scene) {
