@@ -16,7 +16,12 @@ namespace {
 struct Scratch {
   std::filesystem::path path;
   Scratch() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "seven-fuzz-XXXXXX").string();
+    // Memory-backed when there is such a folder: the store target syncs every commit.
+    std::error_code ec;
+    const std::filesystem::path base = std::filesystem::is_directory("/dev/shm", ec)
+                                           ? std::filesystem::path("/dev/shm")
+                                           : std::filesystem::temp_directory_path();
+    std::string pattern = (base / "seven-fuzz-XXXXXX").string();
     if (mkdtemp(pattern.data()) == nullptr) {
       std::perror("mkdtemp");
       abort();
