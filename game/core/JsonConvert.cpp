@@ -148,9 +148,8 @@ class RemoteJsonReader final : public engine::FieldVisitor, public JsonIdentityS
         return;
       }
       // A number no name stands for would silently mean nothing in the game.
-      if (!names.empty() && std::none_of(names.begin(), names.end(), [n](const engine::EnumName& e) {
-            return e.value == n;
-          })) {
+      if (!names.empty() && std::none_of(names.begin(), names.end(),
+                                         [n](const engine::EnumName& e) { return e.value == n; })) {
         Report("unknown value " + std::to_string(n));
         return;
       }

@@ -87,16 +87,16 @@ void CurrencyUI::Finalize() {
 
 void CurrencyUI::AddOneItem() {
   // Saturating: the shown count may run ahead of the balance by a flight or two.
-  displayed_ = DisplayedValue() < std::numeric_limits<int>::max() ? DisplayedValue() + 1
-                                                                   : DisplayedValue();
+  displayed_ =
+      DisplayedValue() < std::numeric_limits<int>::max() ? DisplayedValue() + 1 : DisplayedValue();
   ShowValue();
   PlayBounce(kGrowBounce);
   PlaySound();
 }
 
 void CurrencyUI::RemoveOneItem() {
-  displayed_ = DisplayedValue() > std::numeric_limits<int>::min() ? DisplayedValue() - 1
-                                                                   : DisplayedValue();
+  displayed_ =
+      DisplayedValue() > std::numeric_limits<int>::min() ? DisplayedValue() - 1 : DisplayedValue();
   ShowValue();
   PlayBounce(kShrinkBounce);
 }
