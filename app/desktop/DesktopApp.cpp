@@ -171,7 +171,11 @@ int DesktopApp::Run() {
   }
   // Leaving saves as going to the background does: the game flushes what it keeps.
   Pause(true);
-  if (!runtime_.Prefs().Flush()) exitCode = exitCode ? exitCode : 1;
+  if (!runtime_.Prefs().Flush()) {
+    engine::Log::Error("The game could not be saved to " + runtime_.Prefs().FilePath().string() +
+                       "; the progress since the last save is lost");
+    exitCode = exitCode ? exitCode : 1;
+  }
   if (recorder_) {
     std::string error;
     if (recorder_->Write(error)) {

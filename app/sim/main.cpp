@@ -259,8 +259,17 @@ int main(int argc, char** argv) {
     std::printf("the frames ran out before the builder finished (--frames)\n");
   std::printf("wallet at the end: %s\n", app::WalletBalances().c_str());
   std::printf("dropped loot at sea at the end: %s\n", DroppedLootSummary(runtime).c_str());
-  runtime.Prefs().Flush();
+  // A save that did not happen, or an island that could not be loaded, is a failed run.
+  int status = 0;
+  if (!runtime.Prefs().Flush()) {
+    engine::Log::Error("The final save to " + runtime.Prefs().FilePath().string() + " failed");
+    status = 1;
+  }
+  if (runtime.FailedSceneLoads() > 0) {
+    engine::Log::Error("A scene could not be loaded during the run (see above)");
+    status = 1;
+  }
   if (options->dumpPrefs) std::cout << runtime.Prefs().ToJson(2) << "\n";
   engine::Log::SetSink({});
-  return 0;
+  return status;
 }

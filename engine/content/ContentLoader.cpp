@@ -6,6 +6,7 @@
 #include "engine/content/Assets.h"
 #include "engine/content/ComponentRegistry.h"
 #include "engine/content/JsonFieldReader.h"
+#include "engine/content/JsonText.h"
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Runtime.h"
@@ -39,11 +40,11 @@ class ContentLoader::JsonTemplate : public Template {
         root_(std::move(root)) {}
 
   GameObject* Build(Scene& scene, Transform* parent) const override {
-    BuildContext ctx{scene, file_, false, {}, {}};
-    GameObject* root = loader_.BuildObject(ctx, root_, parent, "(root)");
-    loader_.ResolveReferences(ctx);
-    return root;
+    return loader_.BuildTemplate(*this, scene, parent);
   }
+
+  const std::string& File() const { return file_; }
+  const json& Root() const { return root_; }
 
  private:
   ContentLoader& loader_;
@@ -65,11 +66,31 @@ std::optional<json> ContentLoader::ReadJsonFile(const std::string& relativePath)
     Report(relativePath + ": file not found");
     return std::nullopt;
   }
-  json root = json::parse(*text, nullptr, false);
+  std::string error;
+  json root = ParseJsonText(*text, &error);
   if (root.is_discarded()) {
-    Report(relativePath + ": not valid JSON");
+    Report(relativePath + ": " + error);
     return std::nullopt;
   }
+  return root;
+}
+
+GameObject* ContentLoader::BuildTemplate(const JsonTemplate& tmpl, Scene& scene,
+                                         Transform* parent) {
+  // Checked while building, not while loading: a template is loaded once but built inside
+  // whatever contains it, and only the chain being built shows a cycle.
+  if (std::find(buildingTemplates_.begin(), buildingTemplates_.end(), tmpl.Name()) !=
+      buildingTemplates_.end()) {
+    std::string chain;
+    for (const std::string& name : buildingTemplates_) chain += name + " > ";
+    Report(tmpl.File() + ": the template contains itself (" + chain + tmpl.Name() + ")");
+    return nullptr;
+  }
+  buildingTemplates_.push_back(tmpl.Name());
+  BuildContext ctx{scene, tmpl.File(), false, {}, {}};
+  GameObject* root = BuildObject(ctx, tmpl.Root(), parent, "(root)");
+  ResolveReferences(ctx);
+  buildingTemplates_.pop_back();
   return root;
 }
 
@@ -102,12 +123,32 @@ bool ContentLoader::HasScene(int number) {
   return number >= 0 && number < SceneCount();
 }
 
-bool ContentLoader::BuildScene(int number, Scene& scene) {
+bool ContentLoader::ReadScene(int number) {
+  readScene_.reset();
+  readSceneNumber_ = -1;
   if (!HasScene(number)) return false;
   const std::string file = "scenes/" + sceneFiles_[static_cast<size_t>(number)];
   auto root = ReadJsonFile(file);
   if (!root) return false;
-  BuildContext ctx{scene, file, true, {}, {}};
+  const auto objects = root->is_object() ? root->find("objects") : root->end();
+  if (objects == root->end() || !objects->is_array()) {
+    Report(file + ": objects: expected an array of objects");
+    return false;
+  }
+  if (objects->empty()) {
+    Report(file + ": objects: the scene has no objects");
+    return false;
+  }
+  readScene_ = std::make_unique<json>(std::move(*root));
+  readSceneNumber_ = number;
+  return true;
+}
+
+bool ContentLoader::BuildScene(int number, Scene& scene) {
+  if ((readSceneNumber_ != number || !readScene_) && !ReadScene(number)) return false;
+  const std::unique_ptr<json> root = std::move(readScene_);
+  readSceneNumber_ = -1;
+  BuildContext ctx{scene, "scenes/" + sceneFiles_[static_cast<size_t>(number)], true, {}, {}};
   BuildObjects(ctx, *root, nullptr);
   ResolveReferences(ctx);
   return true;
@@ -115,9 +156,10 @@ bool ContentLoader::BuildScene(int number, Scene& scene) {
 
 GameObject* ContentLoader::BuildFromText(std::string_view text, std::string_view label,
                                          Scene& scene, Transform* parent) {
-  json root = json::parse(text, nullptr, false);
+  std::string error;
+  json root = ParseJsonText(text, &error);
   if (root.is_discarded()) {
-    Report(std::string(label) + ": not valid JSON");
+    Report(std::string(label) + ": " + error);
     return nullptr;
   }
   Scene::ConstructionScope scope(scene);
@@ -128,7 +170,7 @@ GameObject* ContentLoader::BuildFromText(std::string_view text, std::string_view
 }
 
 GameObject* ContentLoader::BuildObjects(BuildContext& ctx, const json& root, Transform* parent) {
-  auto objects = root.find("objects");
+  auto objects = root.is_object() ? root.find("objects") : root.end();
   if (objects == root.end() || !objects->is_array()) {
     Report(ctx.file + ": objects: expected an array of objects");
     return nullptr;
@@ -145,11 +187,6 @@ GameObject* ContentLoader::BuildObjects(BuildContext& ctx, const json& root, Tra
 std::shared_ptr<const Template> ContentLoader::LoadTemplate(std::string_view name) {
   std::string key(name);
   if (auto it = templates_.find(key); it != templates_.end()) return it->second;
-  if (std::find(loadingTemplates_.begin(), loadingTemplates_.end(), key) !=
-      loadingTemplates_.end()) {
-    Report("templates/" + key + ".json: the template contains itself");
-    return nullptr;
-  }
   const std::string file = "templates/" + key + ".json";
   auto root = ReadJsonFile(file);
   if (!root) return nullptr;
@@ -205,6 +242,16 @@ GameObject* ContentLoader::BuildObject(BuildContext& ctx, const json& node, Tran
     Report(where + ": expected an object");
     return nullptr;
   }
+  if (objectNesting_ >= kMaxObjectNesting) {
+    Report(where + ": objects nested deeper than " + std::to_string(kMaxObjectNesting) +
+           " levels; skipped");
+    return nullptr;
+  }
+  struct NestingGuard {
+    int& depth;
+    explicit NestingGuard(int& d) : depth(d) { ++depth; }
+    ~NestingGuard() { --depth; }
+  } nesting(objectNesting_);
   auto bad = [&](std::string field) { Report(where + "." + field + ": wrong kind of value"); };
 
   std::string name = "GameObject";

@@ -11,7 +11,10 @@
 // With "template", listed components of a type the copy already has override its fields; others
 // are added. Object ids in scene files are stable (offline timers are keyed by them); ids inside
 // templates only link objects of that template and become fresh runtime ids in each copy.
-// Every problem is reported with its file and field and never stops the load.
+// Every problem inside a file is reported with its file and field and never stops the load; a
+// scene file that cannot be read at all (missing, empty, not JSON, no "objects") is not built.
+// A template that contains itself, directly or through others, is refused, and objects nest at
+// most kMaxObjectNesting levels deep (templates included), so no content can exhaust the stack.
 
 #include <map>
 #include <optional>
@@ -42,7 +45,11 @@ class ContentLoader {
   /// Number of scenes in the scene list.
   int SceneCount();
   bool HasScene(int number);
-  /// Builds scene `number` into `scene` (the caller holds a construction scope).
+  /// Reads and checks scene `number`'s file, so a caller can keep the current scene when the
+  /// next one cannot be built; false (reported with the file) when it cannot.
+  bool ReadScene(int number);
+  /// Builds scene `number` into `scene` (the caller holds a construction scope), from what
+  /// ReadScene read or reading it now; false (reported) when the file cannot be read.
   bool BuildScene(int number, Scene& scene);
   /// The template with this name (assets/templates/<name>.json), loaded once; nullptr (reported)
   /// when missing or broken.
@@ -68,6 +75,9 @@ class ContentLoader {
   const std::vector<std::string>& Reports() const { return reports_; }
   void ClearReports() { reports_.clear(); }
 
+  /// Deepest nesting of objects ("children" and template copies inside template copies).
+  static constexpr int kMaxObjectNesting = 48;
+
  private:
   class JsonTemplate;
   struct BuildContext;
@@ -75,6 +85,7 @@ class ContentLoader {
 
   void Report(const std::string& line);
   std::optional<nlohmann::json> ReadJsonFile(const std::string& relativePath);
+  GameObject* BuildTemplate(const JsonTemplate& tmpl, Scene& scene, Transform* parent);
   GameObject* BuildObjects(BuildContext& ctx, const nlohmann::json& root, Transform* parent);
   GameObject* BuildObject(BuildContext& ctx, const nlohmann::json& node, Transform* parent,
                           const std::string& path);
@@ -88,7 +99,10 @@ class ContentLoader {
   std::vector<std::string> sceneFiles_;
   bool sceneListLoaded_ = false;
   std::unordered_map<std::string, std::shared_ptr<const Template>> templates_;
-  std::vector<std::string> loadingTemplates_;  // to refuse templates that include themselves
+  std::vector<std::string> buildingTemplates_;  // to refuse templates that include themselves
+  int objectNesting_ = 0;
+  int readSceneNumber_ = -1;
+  std::unique_ptr<nlohmann::json> readScene_;
   std::map<std::pair<std::string, std::type_index>, std::shared_ptr<void>> tables_;
   std::vector<std::string> reports_;
 };

@@ -127,7 +127,13 @@ bool JsonFieldReader::ReadNumber(T& v, const char* expected) {
     }
     v = node.is_number_integer() ? static_cast<T>(node.get<int64_t>()) : static_cast<T>(d);
   } else {
-    v = node.get<T>();
+    // A number too large for the field reads as infinity; no tuning value means that.
+    const T value = node.get<T>();
+    if (!std::isfinite(value)) {
+      Report("number out of range");
+      return false;
+    }
+    v = value;
   }
   return true;
 }
@@ -157,7 +163,20 @@ void JsonFieldReader::Value(std::string& v) {
 void JsonFieldReader::EnumValue(int& v, const EnumNameTable& names) {
   const json& node = Current();
   if (node.is_number_integer()) {
-    v = node.get<int>();
+    const int64_t number = node.get<int64_t>();
+    const bool known = std::any_of(names.begin(), names.end(), [number](const EnumName& entry) {
+      return entry.value == number;
+    });
+    // A number no name stands for would silently mean nothing in the game: keep the default.
+    if (!known && !names.empty()) {
+      Report("unknown value " + std::to_string(number));
+      return;
+    }
+    if (number < std::numeric_limits<int>::min() || number > std::numeric_limits<int>::max()) {
+      Report("number out of range");
+      return;
+    }
+    v = static_cast<int>(number);
     return;
   }
   if (node.is_string()) {

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/content/JsonFieldReader.h"
+#include "engine/content/JsonText.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -16,9 +17,10 @@ bool ReadJsonFields(std::string_view text, std::string_view label,
     Log::Error(line);
     if (reports) reports->push_back(line);
   };
-  json root = json::parse(text, nullptr, /*allow_exceptions=*/false);
+  std::string error;
+  json root = ParseJsonText(text, &error);
   if (root.is_discarded()) {
-    report(std::string(label) + ": not valid JSON");
+    report(std::string(label) + ": " + error);
     return false;
   }
   if (!root.is_object()) {

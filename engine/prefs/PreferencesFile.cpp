@@ -9,204 +9,102 @@
 
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
+#include "engine/prefs/StoreAside.h"
+#include "engine/prefs/StoreCheck.h"
 
 namespace engine {
 namespace {
-
-// Stored next to each value, so a float never reads back as an int and NaN (kept as NULL by
-// SQLite) still reads back as a float.
-enum StoredType : int { kInt = 0, kFloat = 1, kString = 2 };
 
 constexpr const char* kCreateTable =
     "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, "
     "value) WITHOUT ROWID";
 
-bool IsCorruption(int rc) {
-  const int primary = rc & 0xff;
-  return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
-}
+// The stored type next to each value (see StoreCheck.cpp, which reads them back).
+enum StoredType : int { kInt = 0, kFloat = 1, kString = 2 };
 
-std::string ErrorText(sqlite3* db, int rc) {
-  if (db != nullptr && sqlite3_errcode(db) == rc) return sqlite3_errmsg(db);
-  return sqlite3_errstr(rc);
-}
-
-// Picks "<name>.corrupt", or "<name>.corrupt.N" when earlier ones exist, so no earlier copy is
-// lost.
-std::filesystem::path AsideName(const std::filesystem::path& file) {
+bool Exists(const std::filesystem::path& file) {
   std::error_code ec;
-  std::filesystem::path aside = file;
-  aside += ".corrupt";
-  for (int n = 1; std::filesystem::exists(aside, ec) && n < 1000; ++n) {
-    aside = file;
-    aside += Format(".corrupt.{0}", n);
-  }
-  return aside;
+  return std::filesystem::exists(file, ec);
 }
 
-bool MoveAside(const std::filesystem::path& file, std::filesystem::path& aside) {
-  std::error_code ec;
-  aside = AsideName(file);
-  std::filesystem::rename(file, aside, ec);
-  if (ec) return false;
-  // The journal belongs to the moved file; left in place it would be replayed into the new store.
-  for (const char* suffix : {"-wal", "-journal"}) {
-    std::filesystem::path journal = file;
-    journal += suffix;
-    if (!std::filesystem::exists(journal, ec)) continue;
-    std::filesystem::path movedJournal = aside;
-    movedJournal += suffix;
-    std::filesystem::rename(journal, movedJournal, ec);
-    if (ec) std::filesystem::remove(journal, ec);
+// Checks what is on disk and moves aside what cannot be used; false when the file cannot be
+// checked at all (then nothing was touched).
+bool CheckOrMoveAside(const std::filesystem::path& file, PreferencesFile::Rows& rows) {
+  rows.clear();
+  const bool shmWasThere = Exists(WithSuffix(file, "-shm"));
+  if (!Exists(file)) {
+    // Logs without their store would be replayed into the new one.
+    if (Exists(WithSuffix(file, "-wal")) || Exists(WithSuffix(file, "-journal"))) {
+      const std::filesystem::path aside = MoveStoreAside(file, AsideScope::Everything, shmWasThere);
+      Log::Error(Format("Preferences: log files of a missing store {0} were moved to {1}",
+                        file.string(), aside.empty() ? "nowhere" : aside.string()));
+    }
+    return true;
   }
-  std::filesystem::path shm = file;
-  shm += "-shm";
-  std::filesystem::remove(shm, ec);
+  StoreCheck check = CheckStore(file, false, rows);
+  if (check.status == StoreCheck::Status::NeedsRecovery && RecoverStoreJournal(file))
+    check = CheckStore(file, false, rows);
+  if (check.status == StoreCheck::Status::Ok) return true;
+  if (check.status == StoreCheck::Status::Failed ||
+      check.status == StoreCheck::Status::NeedsRecovery) {
+    Log::Error(Format("Preferences: cannot open store {0} ({1})", file.string(), check.message));
+    return false;
+  }
+  const char* what =
+      check.status == StoreCheck::Status::Corrupt ? "unreadable" : "not a preferences store";
+  // A log from another database next to a good store: keep the store, move the log away.
+  if (Exists(WithSuffix(file, "-wal"))) {
+    StoreRows alone;
+    const StoreCheck withoutLog = CheckStore(file, true, alone);
+    if (withoutLog.status == StoreCheck::Status::Ok && withoutLog.hasTable) {
+      const std::filesystem::path aside = MoveStoreAside(file, AsideScope::LogOnly, shmWasThere);
+      if (aside.empty()) {
+        Log::Error(
+            Format("Preferences: the log of store {0} is {1} ({2}) and could not be moved aside",
+                   file.string(), what, check.message));
+        return false;
+      }
+      Log::Error(
+          Format("Preferences: the log of store {0} is {1} ({2}); moved it to {3} and kept "
+                 "the store without it",
+                 file.string(), what, check.message, WithSuffix(aside, "-wal").string()));
+      rows = std::move(alone);
+      return true;
+    }
+  }
+  const std::filesystem::path aside = MoveStoreAside(file, AsideScope::Everything, shmWasThere);
+  if (aside.empty()) {
+    Log::Error(Format("Preferences: store {0} is {1} ({2}) and could not be moved aside",
+                      file.string(), what, check.message));
+    return false;
+  }
+  Log::Error(
+      Format("Preferences: store {0} is {1} ({2}); moved it to {3} and started a fresh store",
+             file.string(), what, check.message, aside.string()));
   return true;
 }
 
-bool ReadRow(sqlite3_stmt* select, PreferencesFile::Rows& rows, const std::filesystem::path& file) {
-  const auto* keyText = static_cast<const char*>(sqlite3_column_blob(select, 0));
-  std::string key(keyText != nullptr ? keyText : "",
-                  static_cast<size_t>(sqlite3_column_bytes(select, 0)));
-  const int type = sqlite3_column_int(select, 1);
-  const int valueType = sqlite3_column_type(select, 2);
-  switch (type) {
-    case kInt: {
-      const sqlite3_int64 value = sqlite3_column_int64(select, 2);
-      if (valueType != SQLITE_INTEGER || value < INT_MIN || value > INT_MAX) break;
-      rows.emplace_back(std::move(key), PrefValue(static_cast<int>(value)));
-      return true;
-    }
-    case kFloat: {
-      if (valueType == SQLITE_NULL) {
-        rows.emplace_back(std::move(key), PrefValue(std::numeric_limits<float>::quiet_NaN()));
-        return true;
-      }
-      if (valueType != SQLITE_FLOAT && valueType != SQLITE_INTEGER) break;
-      rows.emplace_back(std::move(key),
-                        PrefValue(static_cast<float>(sqlite3_column_double(select, 2))));
-      return true;
-    }
-    case kString: {
-      if (valueType != SQLITE_TEXT && valueType != SQLITE_BLOB) break;
-      const auto* text = static_cast<const char*>(sqlite3_column_blob(select, 2));
-      rows.emplace_back(std::move(key), PrefValue(std::string(
-                                            text != nullptr ? text : "",
-                                            static_cast<size_t>(sqlite3_column_bytes(select, 2)))));
-      return true;
-    }
-    default:
-      break;
-  }
-  Log::Warning(Format("Preferences: skipped unreadable entry \"{0}\" in {1}", key, file.string()));
-  return false;
-}
-
 }  // namespace
-
-struct PreferencesFile::Attempt {
-  OpenStatus status = OpenStatus::Failed;
-  std::string message;
-  sqlite3* db = nullptr;
-};
-
-PreferencesFile::Attempt PreferencesFile::TryOpen(const std::filesystem::path& file, Rows& rows) {
-  rows.clear();
-  Attempt attempt;
-  int rc = sqlite3_open_v2(file.c_str(), &attempt.db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
-                           nullptr);
-  const auto fail = [&attempt](int code) {
-    attempt.status = IsCorruption(code) ? OpenStatus::Corrupt : OpenStatus::Failed;
-    attempt.message = ErrorText(attempt.db, code);
-    sqlite3_close_v2(attempt.db);
-    attempt.db = nullptr;
-    return attempt;
-  };
-  if (rc != SQLITE_OK) return fail(rc);
-  // Short: flushes run on the main thread, and a failed one is simply retried later.
-  sqlite3_busy_timeout(attempt.db, 250);
-
-  // WAL keeps the last committed state readable after a crash mid-write; FULL syncs every commit.
-  sqlite3_stmt* stmt = nullptr;
-  rc = sqlite3_prepare_v2(attempt.db, "PRAGMA journal_mode=WAL", -1, &stmt, nullptr);
-  if (rc == SQLITE_OK) rc = sqlite3_step(stmt);
-  if (rc == SQLITE_ROW) {
-    const auto* mode = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
-    if (mode == nullptr || std::string_view(mode) != "wal") {
-      Log::Warning(Format("Preferences: {0} cannot use a write-ahead log; using a rollback journal",
-                          file.string()));
-    }
-    rc = SQLITE_OK;
-  }
-  sqlite3_finalize(stmt);
-  if (rc != SQLITE_OK) return fail(rc);
-  rc = sqlite3_exec(attempt.db, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr);
-  if (rc != SQLITE_OK) return fail(rc);
-
-  // A damaged page found now is far better than a flush that fails on it every time later.
-  rc = sqlite3_prepare_v2(attempt.db, "PRAGMA quick_check", -1, &stmt, nullptr);
-  if (rc == SQLITE_OK) rc = sqlite3_step(stmt);
-  if (rc == SQLITE_ROW) {
-    const auto* result = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
-    const bool ok = result != nullptr && std::string_view(result) == "ok";
-    rc = ok ? SQLITE_OK : SQLITE_CORRUPT;
-    if (!ok) attempt.message = result != nullptr ? result : "integrity check failed";
-  }
-  sqlite3_finalize(stmt);
-  if (rc != SQLITE_OK) {
-    std::string message = attempt.message;
-    fail(rc);
-    if (!message.empty()) attempt.message = message;
-    return attempt;
-  }
-
-  rc = sqlite3_exec(attempt.db, kCreateTable, nullptr, nullptr, nullptr);
-  if (rc != SQLITE_OK) return fail(rc);
-
-  rc = sqlite3_prepare_v2(attempt.db, "SELECT key, type, value FROM prefs", -1, &stmt, nullptr);
-  if (rc != SQLITE_OK) {
-    // Our own query only fails to compile on a table of another shape: not a store we can read.
-    Attempt failed = fail(rc);
-    if ((rc & 0xff) == SQLITE_ERROR) failed.status = OpenStatus::Corrupt;
-    return failed;
-  }
-  while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) ReadRow(stmt, rows, file);
-  sqlite3_finalize(stmt);
-  if (rc != SQLITE_DONE) {
-    rows.clear();
-    return fail(rc);
-  }
-  attempt.status = OpenStatus::Ok;
-  return attempt;
-}
 
 std::unique_ptr<PreferencesFile> PreferencesFile::Open(const std::filesystem::path& file,
                                                        Rows& rows) {
   std::error_code ec;
   if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
-  const bool existed = std::filesystem::exists(file, ec);
-
-  Attempt attempt = TryOpen(file, rows);
-  if (attempt.status == OpenStatus::Corrupt && existed) {
-    std::filesystem::path aside;
-    if (!MoveAside(file, aside)) {
-      Log::Error(Format("Preferences: store {0} is unreadable ({1}) and could not be moved aside",
-                        file.string(), attempt.message));
-      return nullptr;
-    }
-    Log::Error(
-        Format("Preferences: store {0} is unreadable ({1}); moved it to {2} and started a "
-               "fresh store",
-               file.string(), attempt.message, aside.string()));
-    attempt = TryOpen(file, rows);
-  }
-  if (attempt.status != OpenStatus::Ok) {
-    Log::Error(Format("Preferences: cannot open store {0} ({1})", file.string(), attempt.message));
+  // Nothing writes to the file before it has passed the read-only check.
+  if (!CheckOrMoveAside(file, rows)) {
+    rows.clear();
     return nullptr;
   }
-  std::unique_ptr<PreferencesFile> store(new PreferencesFile(file, attempt.db));
-  if (!store->Prepare()) return nullptr;
+  sqlite3* db = nullptr;
+  const int rc =
+      sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  std::unique_ptr<PreferencesFile> store(new PreferencesFile(file, db));
+  if (rc != SQLITE_OK || !store->Prepare()) {
+    Log::Error(Format("Preferences: cannot open store {0} ({1})", file.string(),
+                      db != nullptr ? sqlite3_errmsg(db) : sqlite3_errstr(rc)));
+    rows.clear();
+    return nullptr;
+  }
   return store;
 }
 
@@ -227,16 +125,31 @@ void PreferencesFile::Close() {
 }
 
 bool PreferencesFile::Prepare() {
-  sqlite3_exec(db_, "PRAGMA user_version=1", nullptr, nullptr, nullptr);
+  // Short: flushes run on the main thread, and a failed one is simply retried later.
+  sqlite3_busy_timeout(db_, 250);
+  // WAL keeps the last committed state readable after a crash mid-write; FULL syncs every commit.
+  sqlite3_stmt* stmt = nullptr;
+  int rc = sqlite3_prepare_v2(db_, "PRAGMA journal_mode=WAL", -1, &stmt, nullptr);
+  if (rc == SQLITE_OK && sqlite3_step(stmt) == SQLITE_ROW) {
+    const auto* mode = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
+    if (mode == nullptr || std::string_view(mode) != "wal") {
+      Log::Warning(Format("Preferences: {0} cannot use a write-ahead log; using a rollback journal",
+                          path_.string()));
+    }
+  }
+  sqlite3_finalize(stmt);
+  // The table and the version that marks the file as ours come in together.
+  if (!Exec("PRAGMA synchronous=FULL") || !Exec("BEGIN IMMEDIATE") || !Exec(kCreateTable) ||
+      !Exec("PRAGMA user_version=1") || !Exec("COMMIT")) {
+    if (db_ != nullptr && !sqlite3_get_autocommit(db_)) Exec("ROLLBACK");
+    return false;
+  }
   const int rc1 =
       sqlite3_prepare_v2(db_, "INSERT OR REPLACE INTO prefs (key, type, value) VALUES (?1, ?2, ?3)",
                          -1, &upsert_, nullptr);
   const int rc2 =
       sqlite3_prepare_v2(db_, "DELETE FROM prefs WHERE key = ?1", -1, &remove_, nullptr);
-  if (rc1 == SQLITE_OK && rc2 == SQLITE_OK) return true;
-  Log::Error(
-      Format("Preferences: cannot prepare store {0} ({1})", path_.string(), sqlite3_errmsg(db_)));
-  return false;
+  return rc1 == SQLITE_OK && rc2 == SQLITE_OK;
 }
 
 bool PreferencesFile::Exec(const char* sql) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/prefs/PrefValue.h"
+#include "engine/prefs/StoreCheck.h"
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -24,10 +25,12 @@ class PreferencesFile {
     const PrefValue* value = nullptr;
   };
   /// Entries as read from the file.
-  using Rows = std::vector<std::pair<std::string, PrefValue>>;
+  using Rows = StoreRows;
 
-  /// Opens or creates the store and reads every entry into rows. A file that is not a readable
-  /// store is moved aside to "<name>.corrupt" (logged) and a fresh one is created in its place.
+  /// Opens or creates the store and reads every entry into rows. The file is checked read-only
+  /// first; one that is damaged or not a store of ours is moved aside with its log files,
+  /// exactly as found, to "<name>.corrupt[.N]" (logged) and a fresh one is created in its place.
+  /// A write-ahead log that does not belong to a good store is moved aside alone.
   /// Returns null (logged) when no store can be opened there.
   static std::unique_ptr<PreferencesFile> Open(const std::filesystem::path& file, Rows& rows);
 
@@ -43,11 +46,7 @@ class PreferencesFile {
   const std::filesystem::path& Path() const { return path_; }
 
  private:
-  enum class OpenStatus { Ok, Corrupt, Failed };
-  struct Attempt;
-
   PreferencesFile(std::filesystem::path path, sqlite3* db);
-  static Attempt TryOpen(const std::filesystem::path& file, Rows& rows);
   bool Prepare();
   bool Exec(const char* sql);
   bool WriteChange(const Change& change);

@@ -135,6 +135,12 @@ bool Runtime::BuildScene(int number) {
     Log::Error("Scene " + std::to_string(number) + " does not exist");
     return false;
   }
+  // Read before anything is torn down: a scene that cannot be built leaves the current one.
+  if (builder == sceneBuilders_.end() && !content_->ReadScene(number)) {
+    Log::Error("Scene " + std::to_string(number) + " cannot be built; the current scene stays");
+    ++failedSceneLoads_;
+    return false;
+  }
   for (size_t i = 0; i < serviceOrder_.size(); ++i) serviceOrder_[i]->BeforeSceneUnload();
   scene_->DestroyNonPersistent();
   activeScene_ = number;

@@ -118,9 +118,12 @@ class Runtime {
   // --- scenes ---
   /// Replaces the current scene by scene `number` at the end of the frame.
   void LoadScene(int number);
-  /// Replaces the current scene at once (start-up, tests); false when the scene does not exist.
+  /// Replaces the current scene at once (start-up, tests); false when the scene does not exist
+  /// or its file cannot be built (then the current scene stays, logged).
   /// Called during a frame it falls back to LoadScene, with a warning.
   bool LoadSceneNow(int number);
+  /// How many scene loads failed because the scene's file could not be built.
+  int FailedSceneLoads() const { return failedSceneLoads_; }
   /// Number of the loaded scene; -1 before the first load.
   int ActiveSceneNumber() const { return activeScene_; }
   /// A scene load was asked for and not carried out yet.
@@ -161,6 +164,7 @@ class Runtime {
   Runtime* previous_ = nullptr;
   double physicsAccumulator_ = 0.0;
   int activeScene_ = -1;
+  int failedSceneLoads_ = 0;
   bool paused_ = false;
   bool quitRequested_ = false;
   bool inFrame_ = false;

@@ -8,6 +8,7 @@
 #include "engine/scene/Runtime.h"
 #include "game/core/DateTimeBinary.h"
 #include "game/core/GameData.h"
+#include "game/core/StoredRange.h"
 
 namespace game {
 
@@ -108,7 +109,8 @@ void GameData::SetIsCrewMembersDefautAdded(bool value) {
   SetFlag(kIsCrewMembersDefaultAddedKey, value);
 }
 int GameData::IslandNumber() {
-  return Store().GetInt(kIslandKey, 0);
+  // Far past the last island (which counts as the last one), far from overflowing the next.
+  return ClampStoredInt(kIslandKey, Store().GetInt(kIslandKey, 0), 0, 1'000'000);
 }
 void GameData::SetIslandNumber(int value) {
   Store().SetInt(kIslandKey, value);
@@ -166,7 +168,15 @@ engine::DateTime GameData::GetTime(int id) {
     engine::Log::Warning("GameData: unreadable time \"" + text + "\" under " + key);
     return engine::DateTime::MinValue();
   }
-  return DateTimeBinary::FromBinary(data, runtime.Device().UtcOffset());
+  const engine::DateTime stored = DateTimeBinary::FromBinary(data, runtime.Device().UtcOffset());
+  // A time after now was written while the device clock ran ahead; taken as it stands, every
+  // wait would last until the clock caught up. Counted from now, no wait exceeds its period.
+  const engine::DateTime now = runtime.Device().Now();
+  if (stored > now) {
+    engine::Log::Warning("GameData: the time under " + key + " lies in the future; now is used");
+    return now;
+  }
+  return stored;
 }
 
 void GameData::SkipTime(int id, engine::TimeSpan span) {

@@ -1,5 +1,6 @@
 #include "game/core/JsonConvert.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -120,7 +121,13 @@ class RemoteJsonReader final : public engine::FieldVisitor, public JsonIdentityS
   void Value(int64_t& v) override { ReadInteger(v); }
   void Value(float& v) override {
     double d = 0;
-    if (ReadDouble(d)) v = static_cast<float>(d);
+    if (!ReadDouble(d)) return;
+    // Too large for a float would read as infinity.
+    if (std::fabs(d) > static_cast<double>(std::numeric_limits<float>::max())) {
+      Report("number out of range");
+      return;
+    }
+    v = static_cast<float>(d);
   }
   void Value(double& v) override { ReadDouble(v); }
   void Value(std::string& v) override {
@@ -138,6 +145,12 @@ class RemoteJsonReader final : public engine::FieldVisitor, public JsonIdentityS
       const int64_t n = node.get<int64_t>();
       if (n < std::numeric_limits<int>::min() || n > std::numeric_limits<int>::max()) {
         Report("number out of range");
+        return;
+      }
+      // A number no name stands for would silently mean nothing in the game.
+      if (!names.empty() && std::none_of(names.begin(), names.end(),
+                                         [n](const engine::EnumName& e) { return e.value == n; })) {
+        Report("unknown value " + std::to_string(n));
         return;
       }
       v = static_cast<int>(n);
@@ -216,6 +229,17 @@ class RemoteJsonReader final : public engine::FieldVisitor, public JsonIdentityS
   }
 
   bool ReadDouble(double& v) {
+    double d = 0;
+    if (!ReadAnyDouble(d)) return false;
+    // NaN and infinities ("nan", "inf", 1e999) are no tuning values: refused, not multiplied in.
+    if (!std::isfinite(d)) {
+      Report("number out of range");
+      return false;
+    }
+    v = d;
+    return true;
+  }
+  bool ReadAnyDouble(double& v) {
     const json& node = Current();
     if (node.is_number()) {
       v = node.get<double>();

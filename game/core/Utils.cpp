@@ -11,6 +11,7 @@ namespace game {
 namespace {
 
 struct TimeSuffixes {
+  std::string day;
   std::string hour;
   std::string minute;
   std::string second;
@@ -27,6 +28,7 @@ TimeSuffixes& Suffixes() {
 const TimeSuffixes& CurrentSuffixes() {
   TimeSuffixes& s = Suffixes();
   if (s.cached) return s;
+  s.day = Vorlane::getLocalizedString("utils_timer_day");
   s.hour = Vorlane::getLocalizedString("utils_timer_hour");
   s.minute = Vorlane::getLocalizedString("utils_timer_minute");
   s.second = Vorlane::getLocalizedString("utils_timer_second");
@@ -45,12 +47,20 @@ void AppendTwoDigits(std::string& out, int value) {
 std::string Utils::GetTimeString(float seconds) {
   if (!(seconds > 0.0f)) seconds = 0.0f;  // also catches NaN
   const engine::TimeSpan span = engine::TimeSpan::FromSeconds(seconds);
+  const int d = span.Days();
   const int h = span.Hours();
   const int m = span.Minutes();
   const int s = span.Seconds();
   const TimeSuffixes& suffix = CurrentSuffixes();
   std::string out;
-  if (h > 0) {
+  // Long waits show days and hours: hours alone would wrap at 24 and hide the days.
+  if (d > 0) {
+    AppendTwoDigits(out, d);
+    out += suffix.day;
+    out += ' ';
+    AppendTwoDigits(out, h);
+    out += suffix.hour;
+  } else if (h > 0) {
     AppendTwoDigits(out, h);
     out += suffix.hour;
     out += ' ';

@@ -16,8 +16,9 @@ enum class EnemyType {
 
 }  // namespace game
 
+// -1 is no enemy's kind: a kill mission names it to count every kind, so content may hold it.
 template <>
 struct engine::EnumTraits<game::EnemyType> {
-  static constexpr EnumName kNames[] = {
-      {1, "Kraken"}, {2, "EnemyShip"}, {4, "Shark"}, {16, "Godzilla"}, {32, "Hydra"}};
+  static constexpr EnumName kNames[] = {{-1, "Any"},  {1, "Kraken"},    {2, "EnemyShip"},
+                                        {4, "Shark"}, {16, "Godzilla"}, {32, "Hydra"}};
 };

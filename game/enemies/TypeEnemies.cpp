@@ -1,8 +1,11 @@
 #include "game/enemies/TypeEnemies.h"
 
+#include <algorithm>
 #include <cctype>
+#include <string>
 
 #include "engine/content/FieldVisitor.h"
+#include "engine/core/Log.h"
 #include "engine/math/Mathf.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Runtime.h"
@@ -93,7 +96,12 @@ void TypeEnemies::OnApplicationPause(bool paused) {
 // ---------------------------------------------------------------------------------- timer
 
 void TypeEnemies::RecalculateTimer() {
-  const float base = static_cast<float>(hours * 3600 + minutes * 60 + seconds);
+  // Summed in double: hours of INT_MAX would overflow an int. A negative delay means none, and
+  // none is longer than a year (the store's clock arithmetic stays far from its limits).
+  constexpr double kMaxDelaySeconds = 366.0 * 24.0 * 3600.0;
+  const double delay = static_cast<double>(hours) * 3600.0 + static_cast<double>(minutes) * 60.0 +
+                       static_cast<double>(seconds);
+  const float base = static_cast<float>(std::clamp(delay, 0.0, kMaxDelaySeconds));
   GameData* data = data_.Get();
   const float reduce = data ? data->EnemySpawnChanceReduce() : 0.0f;
   startTotalSeconds = base - reduce * base;
@@ -101,7 +109,8 @@ void TypeEnemies::RecalculateTimer() {
   const engine::DateTime died = GameData::GetTime(SpawnId());
   const engine::DateTime now = runtime().Device().Now();
   const engine::DateTime due = died + engine::TimeSpan::FromSeconds(startTotalSeconds);
-  timer = static_cast<float>((due - now).TotalSeconds());
+  // Never longer than the configured period, whatever the stored time says.
+  timer = std::min(static_cast<float>((due - now).TotalSeconds()), startTotalSeconds);
 }
 
 bool TypeEnemies::IsWaiting() const {
@@ -174,6 +183,16 @@ void TypeEnemies::Respawn() {
   engine::GameObject* enemy =
       scene().Instantiate(*tmpl, transform().Position(), transform().Rotation());
   if (!enemy) return;
+  // A spawn point whose enemy holds a spawn point (itself, or one spawning it back) would
+  // multiply every frame without end: the copy goes and this spawn point stops.
+  if (enemy->GetComponentInChildren<TypeEnemies>(true)) {
+    engine::Log::Error("TypeEnemies: the enemy \"" + Enemy.name + "\" of spawn point " +
+                       std::to_string(SpawnId()) + " holds a spawn point itself; not spawned");
+    scene().Destroy(*enemy);
+    removing_ = true;
+    if (ProgressTimer* widget = widget_.Get()) scene().Destroy(widget->gameObject());
+    return;
+  }
   currentEnemy = enemy;
   if (Enemies* core = enemy->GetComponentInChildren<Enemies>(true)) {
     core->typeEnemies = this;

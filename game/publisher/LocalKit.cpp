@@ -4,6 +4,7 @@
 
 #include "engine/content/Assets.h"
 #include "engine/content/JsonFields.h"
+#include "engine/content/JsonText.h"
 #include "engine/core/Log.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/scene/Runtime.h"
@@ -58,17 +59,37 @@ void LocalKit::LoadRemoteConfig() {
     engine::Log::Warning("No remote configuration at " + label + "; the built-in tables are used");
     return;
   }
-  nlohmann::json root = nlohmann::json::parse(*text, nullptr, /*allow_exceptions=*/false);
+  ReadRemoteConfig(*text, label, config_);
+}
+
+bool LocalKit::ReadRemoteConfig(std::string_view text, const std::string& label,
+                                VorlaneGameConfig& config) {
+  // Checked before anything walks the tree: writing tables back out below recurses.
+  std::string error;
+  nlohmann::json root = engine::ParseJsonText(text, &error);
+  if (root.is_discarded()) {
+    engine::Log::Error(label + ": the remote configuration is " + error + "; ignored");
+    return false;
+  }
   if (!root.is_object()) {
     engine::Log::Error(label + ": the remote configuration is not a JSON object; ignored");
-    return;
+    return false;
   }
   // Tables may be written inline as JSON instead of as JSON inside a text; the game reads texts.
   for (auto& [key, value] : root.items())
     if (value.is_object() || value.is_array()) value = value.dump();
   VorlaneGameConfig loaded;
   std::vector<std::string> reports;
-  if (engine::ReadJsonFields(root.dump(), label, loaded, &reports)) config_ = std::move(loaded);
+  const std::string flat = root.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+  if (!engine::ReadJsonFields(flat, label, loaded, &reports)) return false;
+  // Only 0 and 1 mean something; anything else would silently stop every voyage.
+  if (loaded.isAutoMapTransition != 0 && loaded.isAutoMapTransition != 1) {
+    engine::Log::Warning(label + ": isAutoMapTransition: expected 0 or 1, not " +
+                         std::to_string(loaded.isAutoMapTransition) + "; sailing on by itself");
+    loaded.isAutoMapTransition = VorlaneGameConfig{}.isAutoMapTransition;
+  }
+  config = std::move(loaded);
+  return true;
 }
 
 void LocalKit::EnsureTexts() {

@@ -44,6 +44,11 @@ class LocalKit final : public VorlaneKit {
     advertShown_ = std::move(shown);
     advertClosed_ = std::move(closed);
   }
+  /// Reads a remote configuration text into `config`; on a text that is not a JSON object (or
+  /// nested too deeply to be outside data) logs an error, leaves `config` alone and returns false.
+  /// Bad fields keep their built-in values (logged).
+  static bool ReadRemoteConfig(std::string_view text, const std::string& label,
+                               VorlaneGameConfig& config);
 
   /// True once init was called.
   bool WasStarted() const { return started_; }

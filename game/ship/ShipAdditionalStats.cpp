@@ -3,6 +3,7 @@
 #include "engine/math/Mathf.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/scene/Runtime.h"
+#include "game/core/StoredRange.h"
 
 namespace game {
 namespace {
@@ -10,6 +11,10 @@ namespace {
 engine::Preferences& Store() {
   return engine::Runtime::Current().Prefs();
 }
+
+// Bonuses are small flat additions; a stored 3e38 or infinity added to a speed or damage would
+// wrap it negative, so the stored value is kept well inside the int range.
+constexpr float kMaxBonus = 1'000'000.0f;
 
 }  // namespace
 
@@ -33,7 +38,8 @@ std::string_view ShipAdditionalStats::Key(ShipParamentersType type) {
 
 float ShipAdditionalStats::operator[](ShipParamentersType type) const {
   const std::string_view key = Key(type);
-  return key.empty() ? -1.0f : Store().GetFloat(key, 0.0f);
+  if (key.empty()) return -1.0f;
+  return ClampStoredFloat(key, Store().GetFloat(key, 0.0f), -kMaxBonus, kMaxBonus, 0.0f);
 }
 
 void ShipAdditionalStats::Set(ShipParamentersType type, float value) {
@@ -44,7 +50,7 @@ void ShipAdditionalStats::Set(ShipParamentersType type, float value) {
 }
 
 int ShipAdditionalStats::BuffsCount() const {
-  return Store().GetInt(kBuffsCountKey, 0);
+  return ClampStoredInt(kBuffsCountKey, Store().GetInt(kBuffsCountKey, 0), 0, 1'000'000);
 }
 
 void ShipAdditionalStats::Reset() {

@@ -7,6 +7,7 @@
 #include "engine/scene/Scene.h"
 #include "game/analytics/AnalyticsEvents.h"
 #include "game/core/GameData.h"
+#include "game/core/StoredRange.h"
 #include "game/core/TableLoader.h"
 #include "game/publisher/Vorlane.h"
 #include "game/ship/ShipExperienceConfig.h"
@@ -18,8 +19,13 @@ engine::Preferences& Store() {
   return engine::Runtime::Current().Prefs();
 }
 
-int Read(std::string_view key, int def = 0) {
-  return Store().GetInt(key, def);
+// Far above any table's last row, far below where adding to it could overflow.
+constexpr int kMaxStoredLevel = 1'000'000;
+constexpr int kMaxStoredExperience = 1'000'000'000;
+
+// A stat level, count or experience as stored, kept to what the game can add to.
+int Read(std::string_view key, int def = 0, int min = 0, int max = kMaxStoredLevel) {
+  return ClampStoredInt(key, Store().GetInt(key, def), min, max);
 }
 
 // Health and guns report the value alone; the other stats add the island number.
@@ -76,7 +82,7 @@ void ShipStatsHolder::SetHold(int value) {
   WriteWithIsland(kHoldKey, AnalyticsEvents::kShipHoldLevelChanged, value);
 }
 int ShipStatsHolder::Experience() const {
-  return Read(kExperienceKey);
+  return Read(kExperienceKey, 0, 0, kMaxStoredExperience);
 }
 void ShipStatsHolder::SetExperience(int value) {
   WriteWithIsland(kExperienceKey, AnalyticsEvents::kShipExperienceLevelChanged, value);
@@ -89,7 +95,7 @@ void ShipStatsHolder::SetUpgradesCount(int value) {
   WriteWithIsland(kUpgradesKey, AnalyticsEvents::kShipUpgradesCountChanged, value);
 }
 int ShipStatsHolder::Level() const {
-  return Read(kLevelKey, 1);
+  return Read(kLevelKey, 1, 1);
 }
 void ShipStatsHolder::SetLevel(int value) {
   // Stored first, so the ship context of the report shows the new level.

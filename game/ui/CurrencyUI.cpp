@@ -1,5 +1,7 @@
 #include "game/ui/CurrencyUI.h"
 
+#include <algorithm>
+#include <limits>
 #include <string>
 
 #include "engine/content/FieldVisitor.h"
@@ -84,21 +86,27 @@ void CurrencyUI::Finalize() {
 }
 
 void CurrencyUI::AddOneItem() {
-  displayed_ = DisplayedValue() + 1;
+  // Saturating: the shown count may run ahead of the balance by a flight or two.
+  displayed_ =
+      DisplayedValue() < std::numeric_limits<int>::max() ? DisplayedValue() + 1 : DisplayedValue();
   ShowValue();
   PlayBounce(kGrowBounce);
   PlaySound();
 }
 
 void CurrencyUI::RemoveOneItem() {
-  displayed_ = DisplayedValue() - 1;
+  displayed_ =
+      DisplayedValue() > std::numeric_limits<int>::min() ? DisplayedValue() - 1 : DisplayedValue();
   ShowValue();
   PlayBounce(kShrinkBounce);
 }
 
 void CurrencyUI::SetMaxCount(int value) {
   maxCount_ = value;
-  if (engine::Text* label = maxText.Get()) label->SetText("/" + std::to_string(value));
+  // Appended rather than "/" + text: GCC 12 at -O3 reports a false -Wrestrict on the latter.
+  std::string text = "/";
+  text += std::to_string(value);
+  if (engine::Text* label = maxText.Get()) label->SetText(text);
 }
 
 void CurrencyUI::ShowValue() {
@@ -137,10 +145,11 @@ void CurrencyUI::PlaySound() {
 }
 
 int CurrencyUI::WalletCount(Currency currency) {
-  if (Wallet::Exists()) return Wallet::Instance()->GetCount(currency);
+  // A counter never shows a balance below zero (a damaged store can hold INT_MIN).
+  if (Wallet::Exists()) return std::max(0, Wallet::Instance()->GetCount(currency));
   const std::string_view key = Wallet::BalanceKey(currency);
   if (key.empty()) return 0;
-  return engine::Runtime::Current().Prefs().GetInt(key, 0);
+  return std::max(0, engine::Runtime::Current().Prefs().GetInt(key, 0));
 }
 
 std::optional<int> CurrencyUI::ShipHoldCapacity(engine::Scene& scene) {

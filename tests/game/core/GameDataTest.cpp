@@ -122,7 +122,7 @@ class GameDataTime : public testing::CoreFixture {};
 TEST_F(GameDataTime, LocalTimeRoundTripsToTheTickAndIsStoredNegative) {
   clock().SetUtcOffset(TimeSpan::FromHours(3));
   const DateTime now = rt().Device().Now();
-  const DateTime t = now + TimeSpan::FromTicks(1234567);  // not a whole second
+  const DateTime t = now - TimeSpan::FromTicks(1234567);  // not a whole second
   GameData::SetTime(-42, t);
   const std::string stored = prefs().GetString("-42");
   ASSERT_FALSE(stored.empty());

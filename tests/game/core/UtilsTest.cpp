@@ -17,6 +17,7 @@ class UtilsTimeString : public testing::CoreFixture {
  protected:
   void SetUp() override {
     CoreFixture::SetUp();
+    kit().SetText("utils_timer_day", "d");
     kit().SetText("utils_timer_hour", "h");
     kit().SetText("utils_timer_minute", "m");
     kit().SetText("utils_timer_second", "s");
@@ -32,7 +33,10 @@ TEST_F(UtilsTimeString, TwoFieldsWithSuffixes) {
       {3725.0f, "01h 02m"},          // hours and minutes; seconds dropped
       {65.0f, "01m 05s"},            // minutes and seconds
       {7.0f, "07s"},                 // seconds alone
-      {25.0f * 3600.0f, "01h 00m"},  // whole days are dropped
+      {25.0f * 3600.0f, "01d 01h"},  // days and hours; minutes dropped
+      {24.0f * 3600.0f - 1.0f, "23h 59m"},
+      {24.0f * 3600.0f, "01d 00h"},
+      {366.0f * 86400.0f + 7200.0f, "366d 02h"},  // the longest spawn wait, past 99 days
       {60.0f, "01m 00s"},
       {3600.0f, "01h 00m"},
       {59.9f, "59s"},  // truncated, not rounded up

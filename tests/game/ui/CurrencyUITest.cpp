@@ -3,10 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
 #include <vector>
 
 #include "engine/audio/AudioSystem.h"
+#include "engine/prefs/Preferences.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/ship/Farming.h"
@@ -38,6 +40,16 @@ TEST_F(CurrencyUITest, ItemsAddedRunAheadOfTheWalletUntilAWalletRefreshShowsTheT
   wallet().Decrease(Currency::Gold, 10, "upgrade_speed", true);
   EXPECT_EQ(CountText(gold), "80");
   EXPECT_EQ(gold.DisplayedValue(), 80);
+}
+
+TEST_F(CurrencyUITest, AStoredBalanceBelowZeroShowsAsZero) {
+  for (int stored : {INT_MIN, -1}) {
+    rt().Prefs().SetInt("Gold", stored);
+    CurrencyUI& gold = MakeCounter(Currency::Gold, &MakeCanvas().transform());
+    EXPECT_EQ(CountText(gold), "0") << stored;
+    TopPanel::OnCurrencyOneItemRemoved.Raise(Currency::Gold);  // no wrap below INT_MIN either
+    EXPECT_EQ(CountText(gold), "-1") << stored;
+  }
 }
 
 TEST_F(CurrencyUITest, EachCounterHearsOnlyItsOwnCurrency) {
