@@ -71,6 +71,8 @@ std::string AppUsage(const char* program) {
   --dump-prefs          print the whole preferences store as JSON at the end
   --set-pref KEY=TYPE:VALUE   set a preference before start (TYPE: int, float, string)
   --screenshot FILE     desktop: write a PNG of the last frame (use with --frames)
+  --tour DIR            desktop: open the first screens one by one, writing DIR/NAME.png with
+                        DIR/NAME.txt (the widgets drawn) for each, then stop
   --dev-menu            desktop: enable the developer menu (F1 or a three-finger touch)
   --verbose             also print the debug log lines
   --help                this text
@@ -160,6 +162,9 @@ std::optional<AppOptions> ParseAppOptions(int argc, char** argv, std::string& er
     } else if (arg == "--screenshot") {
       if (!(value = needValue(i, "--screenshot"))) return std::nullopt;
       options.screenshot = value;
+    } else if (arg == "--tour") {
+      if (!(value = needValue(i, "--tour"))) return std::nullopt;
+      options.tour = value;
     } else if (arg == "--dev-menu") {
       options.developerMenu = true;
     } else if (arg == "--verbose") {

@@ -32,6 +32,7 @@ struct AppOptions {
   int sailThrough = 0;  // sim: sail on this many times in a row
   bool bot = false;     // sim: a scripted player fights the island's enemies
   std::optional<std::filesystem::path> screenshot;
+  std::optional<std::filesystem::path> tour;  // desktop: the screenshot tour's folder
   bool developerMenu = false;
   bool verbose = false;  // --verbose: debug log lines too
   std::vector<PrefOverride> prefs;

@@ -4,6 +4,7 @@
 // the draw callback, then show the frame). Application life follows the window: focus and
 // minimising become the game's focus and pause notifications, and closing saves as a pause does.
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "app/desktop/DevMenu.h"
 #include "app/desktop/DevMenuModel.h"
 #include "app/desktop/FontAtlas.h"
+#include "app/desktop/IconAtlas.h"
 #include "app/desktop/PointerRouter.h"
 #include "app/desktop/UiBatchBuilder.h"
 #include "app/desktop/UiRenderer.h"
@@ -49,12 +51,17 @@ class DesktopApp : public WindowListener {
  private:
   void ApplyScreenSize(int width, int height);
   void Draw();
+  /// Writes the frame just drawn to `png` and, when given, its draw list to `widgets`.
+  bool Shoot(const std::filesystem::path& png, const std::filesystem::path* widgets);
+  /// The screenshot tour (--tour): every ScreenTour step, one shot each, then stops.
+  int RunTour(const std::filesystem::path& folder);
   void Pause(bool paused);
 
   app::GameSession& session_;
   engine::Runtime& runtime_;
   Window window_;
   FontAtlas font_;
+  IconAtlas icons_;
   WorldRenderer world_;
   UiRenderer ui_;
   std::unique_ptr<UiBatchBuilder> batch_;

@@ -6,7 +6,11 @@
 #include "game/islands/Map.h"
 #include "game/islands/MapButton.h"
 #include "game/islands/MapPopupContent.h"
+#include "game/islands/MapPopupContentComingSun.h"
 #include "game/islands/SceneTransition.h"
+#include "game/islands/ViewingButton.h"
+#include "game/islands/ViewingNewContent.h"
+#include "game/islands/ViewingWindow.h"
 #include "game/islands/WindowNextIslandLocalization.h"
 
 namespace game {
@@ -18,6 +22,10 @@ void RegisterIslandsComponents() {
   registry.Register<Map>("Map");
   registry.Register<MapButton>("MapButton");
   registry.Register<MapPopupContent>("MapPopupContent");
+  registry.Register<MapPopupContentComingSun>("MapPopupContentComingSun");
+  registry.Register<ViewingButton>("ViewingButton");
+  registry.Register<ViewingWindow>("ViewingWindow");
+  registry.Register<ViewingNewContent>("ViewingNewContent");
   registry.Register<GoToNewIsland>("GoToNewIsland");
   registry.Register<WindowNextIslandLocalization>("WindowNextIslandLocalization");
 }

@@ -23,6 +23,7 @@
 #include "game/ui/SliderSoft.h"
 #include "game/ui/SoundRandomizer.h"
 #include "game/ui/ToggleAnimationEvent.h"
+#include "game/ui/ToggleSwitch.h"
 #include "game/ui/ToggleTween.h"
 #include "game/ui/TopPanel.h"
 #include "game/ui/Tutorial.h"
@@ -69,6 +70,7 @@ void RegisterHudComponents() {
   registry.Register<SelfDestroy>("SelfDestroy");
   registry.Register<SliderSoft>("SliderSoft");
   registry.Register<ToggleTween>("ToggleTween");
+  registry.Register<ToggleSwitch>("ToggleSwitch");
   registry.Register<ToggleAnimationEvent>("ToggleAnimationEvent");
   registry.Register<DynamicTextSetter>("DynamicTextSetter");
   registry.Register<DontDestroy>("DontDestroy");

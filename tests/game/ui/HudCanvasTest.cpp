@@ -176,9 +176,12 @@ TEST_F(TopPanelHudCanvas, TheTabsOpenSettingsSayComingSoonAndKeepTheMapTabOn) {
   EXPECT_TRUE(bottom->mapToggle->IsOn());
   EXPECT_TRUE(bottom->mapToggle->GetComponent<engine::Animator>()->GetBool("Switch"));
 
-  // The map tab turns itself on again whenever the panel shows.
-  bottom->mapToggle->SetIsOn(false);
-  EXPECT_FALSE(bottom->mapToggle->GetComponent<engine::Animator>()->GetBool("Switch"));
+  // The map tab is the sea's tab: a press leaves it on (and opens the sea map), and it is on
+  // again whenever the panel shows.
+  ASSERT_TRUE(ui().ClickPath("HUD/Canvas/Screens/BottomCanvas/BottomPanel/Map"));
+  EXPECT_TRUE(bottom->mapToggle->IsOn());
+  EXPECT_TRUE(bottom->mapToggle->GetComponent<engine::Animator>()->GetBool("Switch"));
+  bottom->mapToggle->SetIsOnWithoutNotify(false);
   bottom->gameObject().SetActive(false);
   bottom->gameObject().SetActive(true);
   EXPECT_TRUE(bottom->mapToggle->IsOn());
