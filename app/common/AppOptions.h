@@ -33,6 +33,8 @@ struct AppOptions {
   bool bot = false;     // sim: a scripted player fights the island's enemies
   std::optional<std::filesystem::path> screenshot;
   std::optional<std::filesystem::path> tour;  // desktop: the screenshot tour's folder
+  int windowWidth = 540;                      // desktop: --window WxH
+  int windowHeight = 960;
   bool developerMenu = false;
   bool verbose = false;  // --verbose: debug log lines too
   std::vector<PrefOverride> prefs;

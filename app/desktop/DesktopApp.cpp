@@ -27,7 +27,8 @@ DesktopApp::~DesktopApp() {
 
 bool DesktopApp::Open() {
   std::string error;
-  if (!window_.Open("Seven Isles", kWindowWidth, kWindowHeight, true, error)) {
+  const app::AppOptions& options = session_.Options();
+  if (!window_.Open("Seven Isles", options.windowWidth, options.windowHeight, true, error)) {
     engine::Log::Error(error);
     return false;
   }

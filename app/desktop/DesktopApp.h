@@ -26,10 +26,6 @@ namespace desktop {
 
 class DesktopApp : public WindowListener {
  public:
-  /// Default window size in screen units: a phone held upright, at half the design resolution.
-  static constexpr int kWindowWidth = 540;
-  static constexpr int kWindowHeight = 960;
-
   explicit DesktopApp(app::GameSession& session);
   ~DesktopApp() override;
 

@@ -27,7 +27,8 @@ class DevMenuModel {
   static std::string_view Name(game::Currency currency);
   /// The balance now.
   int Balance(game::Currency currency) const;
-  /// Adds `amount` (> 0; others are ignored), limited so the balance cannot overflow; returns
+  /// Adds `amount` (> 0; others are ignored), limited so the balance cannot overflow and, for
+  /// barrels, so the ship's hold (when the scene has one) is not filled past its size; returns
   /// what was really added.
   int Grant(game::Currency currency, int amount);
   /// True when a Wallet is in the scene and grants go through it.

@@ -8,6 +8,8 @@
 #include "engine/scene/Transform.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/UiSystem.h"
+#include "game/ui/SettingPopup.h"
+#include "game/ui/UIManager.h"
 
 namespace desktop {
 
@@ -24,7 +26,7 @@ std::vector<TourStep> ScreenTour::DefaultSteps() {
   // first sees it.
   return {
       {"island", {}, 360},
-      {"map", {"MainMapButton"}, 90},
+      {"map", {"MainMapButton", "?" + kTransition + "/SeaMap/MainContent/ViewingWindow"}, 90},
       {"settings",
        {kTransition + "/SeaMap/MainContent/CloseButton", kBottomPanel + "/Settings"},
        30},
@@ -34,8 +36,10 @@ std::vector<TourStep> ScreenTour::DefaultSteps() {
 
 bool ScreenTour::Press(engine::Runtime& runtime, const TourStep& step, std::string& error) {
   auto& ui = runtime.Service<engine::UiSystem>();
-  for (const std::string& path : step.clicks) {
-    if (!ui.ClickPath(path)) {
+  for (const std::string& click : step.clicks) {
+    const bool optional = !click.empty() && click[0] == '?';
+    const std::string path = optional ? click.substr(1) : click;
+    if (!ui.ClickPath(path) && !optional) {
       error = "tour step \"" + step.name + "\": no button to press at \"" + path + "\"";
       return false;
     }
@@ -62,10 +66,27 @@ std::string ScreenTour::DescribeDrawList(std::span<const engine::DrawItem> items
   return out.str();
 }
 
+std::string ScreenTour::DescribeOpenPopups() {
+  const game::UIManager* manager = game::UIManager::Find();
+  if (!manager) return {};
+  std::string out;
+  const auto add = [&out](const engine::GameObject* popup) {
+    if (popup && popup->ActiveInHierarchy()) out += "open " + PathOf(*popup) + "\n";
+  };
+  for (const auto* ref : {&manager->exchangeWindow, &manager->brothelWindow, &manager->academyPopup,
+                          &manager->boardUpgraadeShipPopup, &manager->bankChooseChestPopup,
+                          &manager->bankOpenChestPopup, &manager->bankOpenChestCompletePopup,
+                          &manager->crewPopup, &manager->crewMemberUpgradePopup})
+    add(ref->Get());
+  if (const game::SettingPopup* settings = manager->settingPopup.Get())
+    add(&settings->gameObject());
+  return out;
+}
+
 bool ScreenTour::WriteDrawList(const std::filesystem::path& file,
                                std::span<const engine::DrawItem> items, std::string& error) {
   std::ofstream out(file);
-  out << DescribeDrawList(items);
+  out << DescribeDrawList(items) << DescribeOpenPopups();
   if (!out) {
     error = "cannot write " + file.string();
     return false;

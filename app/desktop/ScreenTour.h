@@ -3,7 +3,8 @@
 // the sea map, the settings, the shipyard's panel). Each step presses a button by its object path
 // the way a tap would, lets the game run, then the window writes `<name>.png` and, beside it,
 // `<name>.txt`: every interface item drawn in that frame with its screen rectangle, so a check
-// can tell that a screen's key widgets are really on screen and not only that pixels changed.
+// can tell that a screen's key widgets are really on screen and not only that pixels changed,
+// followed by the popups that are open.
 
 #include <filesystem>
 #include <span>
@@ -20,9 +21,11 @@ class Runtime;
 namespace desktop {
 
 struct TourStep {
-  std::string name;                 ///< file name of the shot, without extension
-  std::vector<std::string> clicks;  ///< object names or paths pressed, in order, before running
-  int frames = 30;                  ///< frames run after the presses, before the shot
+  std::string name;  ///< file name of the shot, without extension
+  /// Object names or paths pressed, in order, before running; a leading '?' marks a press that
+  /// is skipped when its button is not up (a preview that shows on some islands only).
+  std::vector<std::string> clicks;
+  int frames = 30;  ///< frames run after the presses, before the shot
 };
 
 class ScreenTour {
@@ -39,7 +42,9 @@ class ScreenTour {
   static std::string DescribeDrawList(std::span<const engine::DrawItem> items);
   /// The names from the root down to `object`, joined with '/'.
   static std::string PathOf(const engine::GameObject& object);
-  /// Writes DescribeDrawList to `file`; false with a reason.
+  /// "open path" for each popup of the scene's interface manager that is shown, one a line.
+  static std::string DescribeOpenPopups();
+  /// Writes DescribeDrawList and DescribeOpenPopups to `file`; false with a reason.
   static bool WriteDrawList(const std::filesystem::path& file,
                             std::span<const engine::DrawItem> items, std::string& error);
 };

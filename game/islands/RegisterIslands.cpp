@@ -1,6 +1,7 @@
 #include "game/islands/RegisterIslands.h"
 
 #include "engine/content/ComponentRegistry.h"
+#include "game/islands/CurrentMapButton.h"
 #include "game/islands/GoToNewIsland.h"
 #include "game/islands/LoadingWindow.h"
 #include "game/islands/Map.h"
@@ -21,6 +22,7 @@ void RegisterIslandsComponents() {
   registry.Register<LoadingWindow>("LoadingWindow");
   registry.Register<Map>("Map");
   registry.Register<MapButton>("MapButton");
+  registry.Register<CurrentMapButton>("CurrentMapButton");
   registry.Register<MapPopupContent>("MapPopupContent");
   registry.Register<MapPopupContentComingSun>("MapPopupContentComingSun");
   registry.Register<ViewingButton>("ViewingButton");

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UiSystem.h"
+#include "game/core/BuildingType.h"
 #include "game/publisher/LocalizationTable.h"
 #include "game/ui/BottomPanel.h"
 #include "game/ui/CurrencySprite.h"
@@ -211,6 +213,99 @@ TEST_F(TopPanelHudCanvas, TheTabsOpenSettingsSayComingSoonAndKeepTheMapTabOn) {
   ASSERT_NE(hint, nullptr);
   bottom->SetActiveCrewTutorIndicator(false);
   EXPECT_FALSE(hint->ActiveSelf());
+}
+
+TEST_F(TopPanelHudCanvas, OnePopupIsOpenAtATimeExceptWithinTheBankAndTheCrew) {
+  rt().Frame(kFrame);
+  auto* manager = Find("Canvas")->GetComponent<UIManager>();
+  ASSERT_NE(manager, nullptr);
+  using Open = void (UIManager::*)(bool);
+  struct Step {
+    Open open;
+    engine::Ref<engine::GameObject> UIManager::*popup;
+  };
+  const auto isOpen = [&](engine::Ref<engine::GameObject> UIManager::*popup) {
+    const engine::GameObject* object = (manager->*popup).Get();
+    return object && object->ActiveSelf();
+  };
+  const auto settingsOpen = [&] { return manager->settingPopup->IsOpen(); };
+  struct Case {
+    const char* what;
+    std::vector<Step> steps;
+    std::vector<engine::Ref<engine::GameObject> UIManager::*> open;
+    bool settings;
+  };
+  const Case cases[] = {
+      {"crew after settings",
+       {{&UIManager::SetActiveSettingPopup, nullptr}, {&UIManager::SetActiveCrewPopup, nullptr}},
+       {&UIManager::crewPopup},
+       false},
+      {"settings after the bank",
+       {{&UIManager::SetActiveBankChooseChestPopup, nullptr},
+        {&UIManager::SetActiveSettingPopup, nullptr}},
+       {},
+       true},
+      {"a building after the crew's member popup",
+       {{&UIManager::SetActiveCrewPopup, nullptr},
+        {&UIManager::SetActiveCrewMemberUpgradePopup, nullptr},
+        {&UIManager::SetActiveExchangeWindow, nullptr}},
+       {&UIManager::exchangeWindow},
+       false},
+      {"the crew's member popup stacks on the crew",
+       {{&UIManager::SetActiveCrewPopup, nullptr},
+        {&UIManager::SetActiveCrewMemberUpgradePopup, nullptr}},
+       {&UIManager::crewPopup, &UIManager::crewMemberUpgradePopup},
+       false},
+      {"one building after another",
+       {{&UIManager::SetActiveShipUpgradePopup, nullptr},
+        {&UIManager::SetActiveAcademyPopup, nullptr}},
+       {&UIManager::academyPopup},
+       false},
+  };
+  const std::vector<engine::Ref<engine::GameObject> UIManager::*> all = {
+      &UIManager::exchangeWindow,
+      &UIManager::brothelWindow,
+      &UIManager::academyPopup,
+      &UIManager::boardUpgraadeShipPopup,
+      &UIManager::bankChooseChestPopup,
+      &UIManager::bankOpenChestPopup,
+      &UIManager::bankOpenChestCompletePopup,
+      &UIManager::crewPopup,
+      &UIManager::crewMemberUpgradePopup};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    manager->CloseEveryPopup();
+    EXPECT_FALSE(manager->IsAnyPopupOpen());
+    for (const Step& step : c.steps) (manager->*step.open)(true);
+    for (auto popup : all) {
+      const bool wanted = std::find(c.open.begin(), c.open.end(), popup) != c.open.end();
+      EXPECT_EQ(isOpen(popup), wanted);
+    }
+    EXPECT_EQ(settingsOpen(), c.settings);
+    EXPECT_TRUE(manager->IsAnyPopupOpen());
+  }
+}
+
+TEST_F(TopPanelHudCanvas, TheBankCrewAndShipTabsOpenTheirScreens) {
+  rt().Frame(kFrame);
+  auto* manager = Find("Canvas")->GetComponent<UIManager>();
+  const std::string tabs = "HUD/Canvas/Screens/BottomCanvas/BottomPanel/";
+  ASSERT_TRUE(ui().ClickPath(tabs + "Bank"));
+  EXPECT_TRUE(manager->bankChooseChestPopup->ActiveSelf());
+  ASSERT_TRUE(ui().ClickPath(tabs + "Crew"));
+  EXPECT_TRUE(manager->crewPopup->ActiveSelf());
+  EXPECT_FALSE(manager->bankChooseChestPopup->ActiveSelf());
+
+  // The ship tab needs the shipyard: before it is built it says so and opens nothing.
+  ASSERT_TRUE(ui().ClickPath(tabs + "Ship"));
+  EXPECT_FALSE(manager->boardUpgraadeShipPopup->ActiveSelf());
+  ASSERT_NE(data().WtObject.Get(), nullptr);
+  EXPECT_EQ(data().WtObject->GetComponentInChildren<engine::Text>()->GetText(),
+            "bottom_panel_build_shipyard_first");
+  GameData::SetBuildingLevel(BuildingType::Shipyard, 1);
+  ASSERT_TRUE(ui().ClickPath(tabs + "Ship"));
+  EXPECT_TRUE(manager->boardUpgraadeShipPopup->ActiveSelf());
+  EXPECT_FALSE(manager->crewPopup->ActiveSelf());
 }
 
 }  // namespace
