@@ -5,6 +5,7 @@
 
 #include "engine/prefs/Preferences.h"
 #include "game/core/Wallet.h"
+#include "game/islands/SceneTransition.h"
 #include "game/ship/Farming.h"
 
 namespace desktop {
@@ -25,6 +26,13 @@ int HoldRoom(engine::Runtime& runtime, int balance) {
 
 std::string_view DevMenuModel::Name(game::Currency currency) {
   return game::Wallet::BalanceKey(currency);
+}
+
+bool DevMenuModel::SailOn() {
+  game::SceneTransition* transition = game::SceneTransition::Instance();
+  if (!transition) return false;
+  transition->GoingToNextIsland();
+  return true;
 }
 
 bool DevMenuModel::UsesWallet() const {

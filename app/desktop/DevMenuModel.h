@@ -33,6 +33,9 @@ class DevMenuModel {
   int Grant(game::Currency currency, int amount);
   /// True when a Wallet is in the scene and grants go through it.
   bool UsesWallet() const;
+  /// Starts the voyage to the next island as the next-island button does (the map opens; in
+  /// manual mode the next island's page shows its move button); false without a scene flow.
+  bool SailOn();
 
  private:
   engine::Runtime& runtime_;

@@ -22,6 +22,7 @@ void UIManager::Fields(engine::FieldVisitor& v) {
   v.Field("crewPopup", crewPopup);
   v.Field("crewMemberUpgradePopup", crewMemberUpgradePopup);
   v.Field("bottomPanel", bottomPanel);
+  v.Field("backdrop", backdrop);
 }
 
 UIManager* UIManager::Find() {
@@ -34,6 +35,13 @@ UIManager* UIManager::Find() {
 
 void UIManager::Awake() {
   CloseAllPopups();
+}
+
+void UIManager::LateUpdate() {
+  engine::GameObject* dim = backdrop.Get();
+  if (!dim) return;
+  const bool wanted = IsAnyPopupOpen();
+  if (dim->ActiveSelf() != wanted) dim->SetActive(wanted);
 }
 
 void UIManager::SetActive(const engine::Ref<engine::GameObject>& popup, bool value) {

@@ -6,8 +6,8 @@
 //
 // One popup at a time: showing a popup first closes every other popup and the sea map, except
 // the popups of its own family (the bank's three, the crew's two), which open one from another
-// and stack. Each popup dims the HUD behind it with its own backdrop, which also keeps presses
-// off the sea while it is open.
+// and stack. While any popup is shown (however it was opened or closed) the shared backdrop
+// beneath the popups dims the HUD and keeps presses off the sea and the panels.
 
 #include <utility>
 
@@ -38,6 +38,8 @@ class UIManager : public engine::Component {
   engine::Ref<engine::GameObject> crewMemberUpgradePopup;
   /// The bottom panel.
   engine::Ref<BottomPanel> bottomPanel;
+  /// Our own: the dimming backdrop under the popups, shown while any popup is.
+  engine::Ref<engine::GameObject> backdrop;
 
   /// The scene's interface manager: the scene transition's one, else the first in the scene
   /// (hidden ones included); nullptr when there is none.
@@ -77,6 +79,8 @@ class UIManager : public engine::Component {
   void Fields(engine::FieldVisitor& v) override;
   /// Closes all popups.
   void Awake() override;
+  /// Shows the backdrop exactly while a popup is shown (popups also close themselves).
+  void LateUpdate() override;
 
  private:
   /// Popups that open one from another and may stack.

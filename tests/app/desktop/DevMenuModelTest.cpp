@@ -76,6 +76,11 @@ TEST_F(DesktopDevMenu, RefusesWhatWouldBreakABalance) {
   }
 }
 
+TEST_F(DesktopDevMenu, SailingOnNeedsTheSceneFlow) {
+  DevMenuModel model(rt());
+  EXPECT_FALSE(model.SailOn()) << "no scene transition in this scene: nothing to start";
+}
+
 TEST_F(DesktopDevMenu, BarrelGrantsStopAtTheHoldsSize) {
   rt().GetScene().CreateObject("Wallet").AddComponent<game::Wallet>();
   auto& hold = rt().GetScene().CreateObject("Ship").AddComponent<game::Farming>();

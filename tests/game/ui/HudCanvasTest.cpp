@@ -286,6 +286,26 @@ TEST_F(TopPanelHudCanvas, OnePopupIsOpenAtATimeExceptWithinTheBankAndTheCrew) {
   }
 }
 
+TEST_F(TopPanelHudCanvas, TheBackdropDimsTheHudWhileAnyPopupIsShown) {
+  rt().Frame(kFrame);
+  auto* manager = Find("Canvas")->GetComponent<UIManager>();
+  ASSERT_NE(manager->backdrop.Get(), nullptr);
+  EXPECT_FALSE(manager->backdrop->ActiveSelf());
+  manager->SetActiveCrewPopup(true);
+  rt().Frame(kFrame);
+  EXPECT_TRUE(manager->backdrop->ActiveSelf());
+  // Beneath the popup, over the HUD: it takes the presses that would reach the panels.
+  engine::Graphic* hit = ui().Raycast({10, 10});
+  ASSERT_NE(hit, nullptr);
+  EXPECT_EQ(&hit->gameObject(), manager->backdrop.Get());
+  // A popup closing itself (its own close button) takes the backdrop away too.
+  manager->crewPopup->SetActive(false);
+  rt().Frame(kFrame);
+  EXPECT_FALSE(manager->backdrop->ActiveSelf());
+  EXPECT_NE(ui().Raycast({10, 10}), nullptr) << "the bottom panel is reachable again";
+  EXPECT_NE(ui().Raycast({10, 10})->gameObject().Name(), "Backdrop");
+}
+
 TEST_F(TopPanelHudCanvas, TheBankCrewAndShipTabsOpenTheirScreens) {
   rt().Frame(kFrame);
   auto* manager = Find("Canvas")->GetComponent<UIManager>();
