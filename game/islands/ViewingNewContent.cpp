@@ -1,5 +1,6 @@
 #include "game/islands/ViewingNewContent.h"
 
+#include <iterator>
 #include <string>
 
 #include "engine/content/FieldVisitor.h"
