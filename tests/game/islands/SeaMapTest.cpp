@@ -10,8 +10,10 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/SpriteAtlas.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
 #include "game/islands/Map.h"
@@ -21,6 +23,7 @@
 #include "game/islands/ViewingButton.h"
 #include "game/islands/ViewingNewContent.h"
 #include "game/islands/ViewingWindow.h"
+#include "game/publisher/LocalizationTable.h"
 #include "tests/game/islands/IslandsFixture.h"
 
 namespace game::testing {
@@ -186,6 +189,29 @@ TEST_F(SeaMapTest, ThePreviewIsClosedOnTheFirstIslandAndRefusedDuringAVoyage) {
   ASSERT_NE(button, nullptr);
   button->OpenPreview();
   EXPECT_FALSE(Preview().gameObject().ActiveSelf());
+}
+
+TEST_F(SeaMapTest, EveryMapSpriteIsInTheAtlasAndEveryMapTextHasEnglish) {
+  OpenMap(3);
+  std::vector<engine::Image*> images;
+  Transition()->map->gameObject().GetComponentsInChildren(images, true);
+  ASSERT_GT(images.size(), 50u);
+  const engine::SpriteAtlas& atlas = rt().Service<engine::UiSystem>().Atlas("ui");
+  for (engine::Image* image : images) {
+    if (image->SpriteName().empty()) continue;
+    EXPECT_TRUE(atlas.Contains(image->SpriteName())) << image->SpriteName();
+  }
+  LocalizationTable english;
+  english.Load(rt().GetAssets(), "en");
+  for (const char* key :
+       {"map_popup_header", "map_pupup_coming_soon", "map_pupup_move_button", "map_pupup_completed",
+        "top_panel_map", "map_popup_unlock_to_get", "map_popup_tap_to_continue",
+        "map_popup_single_word_new", "map_popup_description_kraken", "map_popup_description_hydra",
+        "map_popup_description_godzilla", "map_popup_description_brothel",
+        "map_popup_description_academy", "map_popup_description_gold",
+        "map_popup_description_tutorial"})
+    EXPECT_TRUE(english.Has(key)) << key;
+  for (int i = 0; i < 7; ++i) EXPECT_TRUE(english.Has(ViewingNewContent::PreviewNameKey(i))) << i;
 }
 
 TEST(ViewingNewContentTexts, MultipliersAndNamesByIndex) {

@@ -100,11 +100,30 @@ TEST_F(TopPanelHudCanvas, EverySpriteIsInTheAtlasAndEveryTextHasEnglish) {
 
   LocalizationTable english;
   english.Load(rt().GetAssets(), "en");
-  for (const char* key :
-       {"tutorial_drag_to_move", "setting_title", "setting_music", "setting_haptic",
-        "setting_sound", "withdraw_consent", "bottom_panel_market", "bottom_panel_ship",
-        "bottom_panel_map", "bottom_panel_locked", "bottom_panel_setting",
-        "bottom_panel_coming_soon"})
+  for (const char* key : {"tutorial_drag_to_move",
+                          "setting_title",
+                          "setting_music",
+                          "setting_haptic",
+                          "setting_sound",
+                          "withdraw_consent",
+                          "bottom_panel_market",
+                          "bottom_panel_ship",
+                          "bottom_panel_map",
+                          "bottom_panel_locked",
+                          "bottom_panel_setting",
+                          "bottom_panel_coming_soon",
+                          "bottom_panel_crew",
+                          "bottom_panel_build_shipyard_first",
+                          "setting_on",
+                          "setting_off",
+                          "3d_tutorial_base",
+                          "3d_tutorial_kraken",
+                          "3d_tutorial_girl",
+                          "3d_tutorial_treasure",
+                          "3d_tutorial_tentacles",
+                          "3d_tutorial_godzilla_alert",
+                          "3d_tutorial_godzilla_tactic",
+                          "3d_tytorial_brothel"})
     EXPECT_TRUE(english.Has(key)) << key;
 }
 
