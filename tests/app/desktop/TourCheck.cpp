@@ -10,6 +10,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -31,6 +32,8 @@ struct Screen {
   const char* name;
   std::vector<const char*> widgets;  // path endings that must be drawn on screen
   const char* openPopup;             // a popup path ending that must be open, or nullptr
+  // Pairs of drawn widgets that must not overlap (a caption over its icon is unreadable).
+  std::vector<std::pair<const char*, const char*>> apart = {};
 };
 
 bool EndsWith(const std::string& text, const std::string& end) {
@@ -83,6 +86,17 @@ size_t Colours(const Shot& shot, const Item& item) {
   return colours.size();
 }
 
+const Item* FindItem(const Shot& shot, const char* ending) {
+  const Item* found = nullptr;
+  for (const Item& item : shot.items)
+    if (EndsWith(item.path, ending)) found = &item;
+  return found;
+}
+
+bool Overlap(const Item& a, const Item& b) {
+  return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
 bool Check(const std::string& folder, const Screen& screen) {
   Shot shot;
   std::string why;
@@ -107,6 +121,15 @@ bool Check(const std::string& folder, const Screen& screen) {
       ok = false;
     } else if (Colours(shot, it) < 2) {
       std::printf("%s: FAIL: %s is a flat colour in the picture\n", screen.name, widget);
+      ok = false;
+    }
+  }
+  for (const auto& [first, second] : screen.apart) {
+    if (!ok) break;
+    const Item* a = FindItem(shot, first);
+    const Item* b = FindItem(shot, second);
+    if (a && b && Overlap(*a, *b)) {
+      std::printf("%s: FAIL: %s lies over %s\n", screen.name, second, first);
       ok = false;
     }
   }
@@ -143,7 +166,13 @@ int main(int argc, char** argv) {
        {"TopPanel/Gold/Icon", "TopPanel/Barrel/Count", "BottomPanel/Bank/Icon",
         "BottomPanel/Ship/Caption", "BottomPanel/Map/Icon", "BottomPanel/Crew/Icon",
         "BottomPanel/Settings/Icon", "MainMapButton"},
-       nullptr},
+       nullptr,
+       {{"BottomPanel/Bank/Icon", "BottomPanel/Bank/Caption"},
+        {"BottomPanel/Ship/Icon", "BottomPanel/Ship/Caption"},
+        {"BottomPanel/Map/Icon", "BottomPanel/Map/Caption"},
+        {"BottomPanel/Crew/Icon", "BottomPanel/Crew/Caption"},
+        {"BottomPanel/Locked/Icon", "BottomPanel/Locked/Caption"},
+        {"BottomPanel/Settings/Icon", "BottomPanel/Settings/Caption"}}},
       {"map",
        {"SeaMap/MainContent/HeaderBar/Header", "SeaMap/MainContent/CloseButton",
         "LeftContent/icon_Left", "PointerIsland_Left"},
