@@ -165,7 +165,7 @@ int main(int argc, char** argv) {
       {"island",
        {"TopPanel/Gold/Icon", "TopPanel/Barrel/Count", "BottomPanel/Bank/Icon",
         "BottomPanel/Ship/Caption", "BottomPanel/Map/Icon", "BottomPanel/Crew/Icon",
-        "BottomPanel/Settings/Icon", "MainMapButton"},
+        "BottomPanel/Settings/Icon", "MainMapButton/UsualLook"},
        nullptr,
        {{"BottomPanel/Bank/Icon", "BottomPanel/Bank/Caption"},
         {"BottomPanel/Ship/Icon", "BottomPanel/Ship/Caption"},
