@@ -8,6 +8,7 @@
 #include "game/islands/MapButton.h"
 #include "game/islands/MapPopupContent.h"
 #include "game/islands/MapPopupContentComingSun.h"
+#include "game/islands/NewWordLabel.h"
 #include "game/islands/SceneTransition.h"
 #include "game/islands/ViewingButton.h"
 #include "game/islands/ViewingNewContent.h"
@@ -25,6 +26,7 @@ void RegisterIslandsComponents() {
   registry.Register<CurrentMapButton>("CurrentMapButton");
   registry.Register<MapPopupContent>("MapPopupContent");
   registry.Register<MapPopupContentComingSun>("MapPopupContentComingSun");
+  registry.Register<NewWordLabel>("NewWordLabel");
   registry.Register<ViewingButton>("ViewingButton");
   registry.Register<ViewingWindow>("ViewingWindow");
   registry.Register<ViewingNewContent>("ViewingNewContent");

@@ -60,7 +60,7 @@ void ViewingNewContent::OnDestroy() {
 }
 
 void ViewingNewContent::OnEnable() {
-  if (OnFirstIsland()) {
+  if (OnFirstIsland() && !requested_) {
     gameObject().SetActive(false);
     return;
   }
@@ -69,8 +69,13 @@ void ViewingNewContent::OnEnable() {
 
 void ViewingNewContent::Show(int index) {
   Index = index;
+  requested_ = true;
   gameObject().SetActive(true);
   Refresh();
+}
+
+void ViewingNewContent::OnDisable() {
+  requested_ = false;
 }
 
 void ViewingNewContent::Update() {

@@ -1,7 +1,8 @@
 #pragma once
 // Islands: the top of the island preview: the island's name, what unlocks there and its coin
-// multiplier ("120%"), following `Index` every frame (texts rebuilt only when it changes). It hides
-// itself on the first island.
+// multiplier ("120%"), following `Index` every frame (texts rebuilt only when it changes). On the
+// first island it hides itself when it is merely shown with its window; a preview the player
+// asked for (Show) keeps it, since without it the preview would not even name its island.
 
 #include <array>
 
@@ -39,12 +40,14 @@ class ViewingNewContent : public engine::Component {
   void Fields(engine::FieldVisitor& v) override;
   void Awake() override;
   void OnEnable() override;
+  void OnDisable() override;
   void Update() override;
   void OnDestroy() override;
 
  private:
   void Refresh();
   int shown_ = -1;
+  bool requested_ = false;
   engine::EventToken closeToken_;
 };
 

@@ -170,6 +170,12 @@ TEST_F(SeaMapTest, ThePreviewShowsTheIslandsDangersNameAndCoinMultiplier) {
   EXPECT_EQ(top->coinUpText->GetText(), "120%");
   EXPECT_EQ(top->islandNameText->GetText(), "map_popup_ice_world");
   EXPECT_EQ(preview.iceWorld.desKraken->GetText(), "map_popup_description_kraken");
+  // The academy is new in these waters; its badge's word is localised.
+  engine::GameObject* badge = rt().GetScene().Find(
+      "SceneTransition/TransitionCanvas/SeaMap/MainContent/ViewingWindow/Card/Rewards2/Row1/Icon/"
+      "NewBadge/Text");
+  ASSERT_NE(badge, nullptr);
+  EXPECT_EQ(badge->GetComponent<engine::Text>()->GetText(), "map_popup_single_word_new");
 
   // Tapping anywhere closes it.
   preview.closeButton->OnClick();
@@ -179,6 +185,18 @@ TEST_F(SeaMapTest, ThePreviewShowsTheIslandsDangersNameAndCoinMultiplier) {
 TEST_F(SeaMapTest, ThePreviewIsClosedOnTheFirstIslandAndRefusedDuringAVoyage) {
   OpenMap(0);
   EXPECT_FALSE(Preview().gameObject().ActiveSelf()) << "nothing opens by itself on island 0";
+  // Shown with its window on the first island, the top panel hides itself...
+  ViewingNewContent* top = Preview().newContent.Get();
+  ASSERT_NE(top, nullptr);
+  Preview().gameObject().SetActive(true);
+  EXPECT_FALSE(top->gameObject().ActiveSelf());
+  Preview().Close();
+  // ...but a preview the player taps keeps its island's name and multiplier.
+  Pages()[1]->icon_Right->GetComponent<engine::Button>()->OnClick();
+  EXPECT_TRUE(top->gameObject().ActiveInHierarchy());
+  EXPECT_EQ(top->islandNameText->GetText(), "map_popup_bone_island");
+  EXPECT_EQ(top->coinUpText->GetText(), "100%");
+  Preview().Close();
 
   MakeRuntime(std::nullopt);
   kit().GameConfig().isAutoMapTransition = 0;
