@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <iostream>
 
@@ -74,6 +75,9 @@ std::string AppUsage(const char* program) {
   --dump-prefs          print the whole preferences store as JSON at the end
   --set-pref KEY=TYPE:VALUE   set a preference before start (TYPE: int, float, string)
   --screenshot FILE     desktop: write a PNG of the last frame (use with --frames)
+  --tour DIR            desktop: open the first screens one by one, writing DIR/NAME.png with
+                        DIR/NAME.txt (the widgets drawn) for each, then stop
+  --window WxH          desktop: window size in pixels (default 540x960; 960x540 is landscape)
   --dev-menu            desktop: enable the developer menu (F1 or a three-finger touch)
   --script FILE         simulator: play the steps of a script file (see the README)
   --record FILE         desktop: write the session (presses, joystick, adverts) as a script
@@ -170,6 +174,21 @@ std::optional<AppOptions> ParseAppOptions(int argc, char** argv, std::string& er
     } else if (arg == "--screenshot") {
       if (!(value = needValue(i, "--screenshot"))) return std::nullopt;
       options.screenshot = value;
+    } else if (arg == "--tour") {
+      if (!(value = needValue(i, "--tour"))) return std::nullopt;
+      options.tour = value;
+    } else if (arg == "--window") {
+      if (!(value = needValue(i, "--window"))) return std::nullopt;
+      int w = 0, h = 0;
+      char x = 0, extra = 0;
+      if (std::sscanf(value, "%d%c%d%c", &w, &x, &h, &extra) != 3 || (x != 'x' && x != 'X') ||
+          w < 160 || h < 160 || w > 8192 || h > 8192) {
+        error = std::string("--window needs WIDTHxHEIGHT in pixels, 160 to 8192 each (got \"") +
+                value + "\")";
+        return std::nullopt;
+      }
+      options.windowWidth = w;
+      options.windowHeight = h;
     } else if (arg == "--dev-menu") {
       options.developerMenu = true;
     } else if (arg == "--script" || arg == "--record") {

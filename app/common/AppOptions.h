@@ -35,6 +35,9 @@ struct AppOptions {
   bool playOffers = false;
   bool build = false;   // sim: a scripted player builds and upgrades the island's buildings
   std::optional<std::filesystem::path> screenshot;
+  std::optional<std::filesystem::path> tour;  // desktop: the screenshot tour's folder
+  int windowWidth = 540;                      // desktop: --window WxH
+  int windowHeight = 960;
   bool developerMenu = false;
   bool verbose = false;                         // --verbose: debug log lines too
   std::optional<std::filesystem::path> script;  // sim: play this script (SimScript.h)

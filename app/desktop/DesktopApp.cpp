@@ -4,6 +4,7 @@
 
 #include "app/desktop/FrameTiming.h"
 #include "app/desktop/ScreenCapture.h"
+#include "app/desktop/ScreenTour.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/openal/OpenAlBackend.h"
 #include "engine/camera/Screen.h"
@@ -28,7 +29,8 @@ DesktopApp::~DesktopApp() {
 
 bool DesktopApp::Open() {
   std::string error;
-  if (!window_.Open("Seven Isles", kWindowWidth, kWindowHeight, true, error)) {
+  const app::AppOptions& options = session_.Options();
+  if (!window_.Open("Seven Isles", options.windowWidth, options.windowHeight, true, error)) {
     engine::Log::Error(error);
     return false;
   }
@@ -38,11 +40,17 @@ bool DesktopApp::Open() {
     engine::Log::Error("DejaVu Sans is missing (Debian package fonts-dejavu-core)");
     return false;
   }
-  if (!font_.Load(regular, bold, error) || !world_.Init(error) || !ui_.Init(font_, error)) {
+  // Without the icon font the sprites keep their shapes and glyphs.
+  std::string iconError;
+  if (!icons_.Load(IconAtlas::FindIconFont(), iconError))
+    engine::Log::Warning(iconError +
+                         " (Debian package fonts-noto-color-emoji): icons drawn as shapes");
+  IconAtlas* icons = icons_.IsLoaded() ? &icons_ : nullptr;
+  if (!font_.Load(regular, bold, error) || !world_.Init(error) || !ui_.Init(font_, icons, error)) {
     engine::Log::Error(error);
     return false;
   }
-  batch_ = std::make_unique<UiBatchBuilder>(font_);
+  batch_ = std::make_unique<UiBatchBuilder>(font_, icons);
   devMenuEnabled_ = session_.Options().developerMenu;
   if (devMenuEnabled_ && !devMenu_.Init(window_.Handle(), error)) {
     engine::Log::Warning(error);
@@ -131,8 +139,45 @@ void DesktopApp::Draw() {
   if (devMenuEnabled_) devMenu_.Draw(devModel_);
 }
 
+bool DesktopApp::Shoot(const std::filesystem::path& png, const std::filesystem::path* widgets) {
+  std::string error;
+  if (!CaptureFramebuffer(png, window_.FramebufferWidth(), window_.FramebufferHeight(), error) ||
+      (widgets && !ScreenTour::WriteDrawList(*widgets, drawList_, error))) {
+    engine::Log::Error(error);
+    return false;
+  }
+  std::printf("screenshot written to %s\n", png.string().c_str());
+  return true;
+}
+
+int DesktopApp::RunTour(const std::filesystem::path& folder) {
+  std::error_code ec;
+  std::filesystem::create_directories(folder, ec);
+  const float dt = session_.Options().frameSeconds;
+  int exitCode = 0;
+  for (const TourStep& step : ScreenTour::DefaultSteps()) {
+    std::string error;
+    if (!ScreenTour::Press(runtime_, step, error)) {
+      engine::Log::Error(error);
+      exitCode = 1;
+      break;
+    }
+    for (int frame = 0; frame < step.frames; ++frame) {
+      window_.PollEvents();
+      runtime_.Frame(dt);
+      const bool last = frame + 1 == step.frames;
+      const std::filesystem::path widgets = folder / (step.name + ".txt");
+      if (last && !Shoot(folder / (step.name + ".png"), &widgets)) exitCode = 1;
+      window_.SwapBuffers();
+    }
+  }
+  Pause(true);
+  return exitCode;
+}
+
 int DesktopApp::Run() {
   const app::AppOptions& options = session_.Options();
+  if (options.tour) return RunTour(*options.tour);
   const bool fixedFrames = options.frames >= 0;
   // A recording steps evenly too, so the simulator can replay it frame for frame.
   const bool evenSteps = fixedFrames || recorder_;
@@ -157,16 +202,9 @@ int DesktopApp::Run() {
     if (recorder_) recorder_->AfterFrame(dt);
     urls_.Reap();
     ++frame;
-    if (fixedFrames && frame == options.frames && options.screenshot) {
-      std::string error;
-      if (CaptureFramebuffer(*options.screenshot, window_.FramebufferWidth(),
-                             window_.FramebufferHeight(), error))
-        std::printf("screenshot written to %s\n", options.screenshot->string().c_str());
-      else {
-        engine::Log::Error(error);
-        exitCode = 1;
-      }
-    }
+    if (fixedFrames && frame == options.frames && options.screenshot &&
+        !Shoot(*options.screenshot, nullptr))
+      exitCode = 1;
     window_.SwapBuffers();
   }
   // Leaving saves as going to the background does: the game flushes what it keeps.

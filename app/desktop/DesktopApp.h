@@ -4,6 +4,7 @@
 // the draw callback, then show the frame). Application life follows the window: focus and
 // minimising become the game's focus and pause notifications, and closing saves as a pause does.
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "app/desktop/DevMenu.h"
 #include "app/desktop/DevMenuModel.h"
 #include "app/desktop/FontAtlas.h"
+#include "app/desktop/IconAtlas.h"
 #include "app/desktop/PointerRouter.h"
 #include "app/desktop/SessionRecorder.h"
 #include "app/desktop/UiBatchBuilder.h"
@@ -25,10 +27,6 @@ namespace desktop {
 
 class DesktopApp : public WindowListener {
  public:
-  /// Default window size in screen units: a phone held upright, at half the design resolution.
-  static constexpr int kWindowWidth = 540;
-  static constexpr int kWindowHeight = 960;
-
   explicit DesktopApp(app::GameSession& session);
   ~DesktopApp() override;
 
@@ -50,12 +48,17 @@ class DesktopApp : public WindowListener {
  private:
   void ApplyScreenSize(int width, int height);
   void Draw();
+  /// Writes the frame just drawn to `png` and, when given, its draw list to `widgets`.
+  bool Shoot(const std::filesystem::path& png, const std::filesystem::path* widgets);
+  /// The screenshot tour (--tour): every ScreenTour step, one shot each, then stops.
+  int RunTour(const std::filesystem::path& folder);
   void Pause(bool paused);
 
   app::GameSession& session_;
   engine::Runtime& runtime_;
   Window window_;
   FontAtlas font_;
+  IconAtlas icons_;
   WorldRenderer world_;
   UiRenderer ui_;
   std::unique_ptr<UiBatchBuilder> batch_;

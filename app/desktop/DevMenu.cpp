@@ -65,6 +65,8 @@ void DevMenu::Draw(DevMenuModel& model) {
         }
         ImGui::EndTable();
       }
+      ImGui::Separator();
+      if (ImGui::Button("Sail on to the next island")) model.SailOn();
     }
     ImGui::End();
   }

@@ -1,9 +1,12 @@
 #include "app/desktop/DevMenuModel.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "engine/prefs/Preferences.h"
 #include "game/core/Wallet.h"
+#include "game/islands/SceneTransition.h"
+#include "game/ship/Farming.h"
 
 namespace desktop {
 namespace {
@@ -12,10 +15,24 @@ game::Wallet* FindWallet(engine::Runtime& runtime) {
   return runtime.GetScene().FindObjectOfType<game::Wallet>();
 }
 
+// Barrels live in the ship's hold: a grant never fills it past its size, as a pick-up would not.
+int HoldRoom(engine::Runtime& runtime, int balance) {
+  const game::Farming* hold = runtime.GetScene().FindObjectOfType<game::Farming>();
+  if (!hold) return std::numeric_limits<int>::max();
+  return std::max(0, hold->HoldSize() - std::max(0, balance));
+}
+
 }  // namespace
 
 std::string_view DevMenuModel::Name(game::Currency currency) {
   return game::Wallet::BalanceKey(currency);
+}
+
+bool DevMenuModel::SailOn() {
+  game::SceneTransition* transition = game::SceneTransition::Instance();
+  if (!transition) return false;
+  transition->GoingToNextIsland();
+  return true;
 }
 
 bool DevMenuModel::UsesWallet() const {
@@ -34,6 +51,7 @@ int DevMenuModel::Grant(game::Currency currency, int amount) {
   const int room =
       balance < 0 ? std::numeric_limits<int>::max() : std::numeric_limits<int>::max() - balance;
   if (amount > room) amount = room;
+  if (currency == game::Currency::Barrel) amount = std::min(amount, HoldRoom(runtime_, balance));
   if (amount == 0) return 0;
   if (game::Wallet* wallet = FindWallet(runtime_))
     wallet->Increase(currency, amount, kGrantReason, true);

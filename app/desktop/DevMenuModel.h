@@ -27,11 +27,15 @@ class DevMenuModel {
   static std::string_view Name(game::Currency currency);
   /// The balance now.
   int Balance(game::Currency currency) const;
-  /// Adds `amount` (> 0; others are ignored), limited so the balance cannot overflow; returns
+  /// Adds `amount` (> 0; others are ignored), limited so the balance cannot overflow and, for
+  /// barrels, so the ship's hold (when the scene has one) is not filled past its size; returns
   /// what was really added.
   int Grant(game::Currency currency, int amount);
   /// True when a Wallet is in the scene and grants go through it.
   bool UsesWallet() const;
+  /// Starts the voyage to the next island as the next-island button does (the map opens; in
+  /// manual mode the next island's page shows its move button); false without a scene flow.
+  bool SailOn();
 
  private:
   engine::Runtime& runtime_;

@@ -118,6 +118,8 @@ void UiBatchBuilder::AddImage(const engine::Image& image, const engine::DrawItem
   const bool pie = image.fillMethod == engine::FillMethod::Radial360;
   if (pie) radial = {image.ClampedFill(), image.fillOrigin, image.fillClockwise};
   const Rect filled = image.FilledRect(rect);
+  // An icon keeps its own colours; the image's tint only fades it.
+  if (sprite && !pie && AddIcon(*sprite, rect, filled, color.a, clip)) return;
   if (!sprite || sprite->shape != engine::SpriteShape::None) {
     const UiShape shape = sprite ? ShapeOf(sprite->shape) : UiShape::Rect;
     // A bar fill shows part of the whole shape, so the shape is cut, not squeezed.
@@ -139,6 +141,28 @@ void UiBatchBuilder::AddImage(const engine::Image& image, const engine::DrawItem
     if (clip && !Intersect(filled, *clip, glyphClip)) return;
     AddText(glyphRun_, box, &glyphClip);
   }
+}
+
+bool UiBatchBuilder::AddIcon(const engine::Sprite& sprite, Rect rect, Rect filled, float alpha,
+                             const Rect* clip) {
+  if (sprite.icon.empty() || !icons_) return false;
+  const IconCell* cell = icons_->Find(sprite.icon);
+  if (!cell) return false;
+  // Fitted inside the rectangle at the icon's own aspect, centred.
+  Rect box = rect;
+  const float aspect = cell->Aspect();
+  if (box.width > box.height * aspect) {
+    box.width = box.height * aspect;
+    box.x = rect.x + (rect.width - box.width) * 0.5f;
+  } else if (aspect > 0.0f) {
+    box.height = box.width / aspect;
+    box.y = rect.y + (rect.height - box.height) * 0.5f;
+  }
+  Rect cut = filled;
+  if (clip && !Intersect(filled, *clip, cut)) return true;
+  AddQuad(box, box, {cell->u0, cell->v0}, {cell->u1, cell->v1}, {1, 1, 1, alpha}, UiShape::Icon,
+          &cut, nullptr, 0.0f);
+  return true;
 }
 
 void UiBatchBuilder::AddLabel(const engine::Text& text, const engine::DrawItem& item) {

@@ -1,15 +1,16 @@
 #pragma once
 // Builds the vertices of one frame's interface: the draw list's images (sprites drawn as
 // coloured shapes with their glyph, fills), labels (glyph quads from the font atlas) and the
-// joystick, back to front, clipped to their masks on the CPU. Everything shares the font atlas
-// texture, so the whole interface is one draw call; the fragment shader tells the shapes apart
-// by `kind` and cuts them with distance functions.
+// joystick, back to front, clipped to their masks on the CPU. Glyphs come from the font atlas and
+// colour icons from the icon atlas (a second texture), so the whole interface is one draw call;
+// the fragment shader tells the shapes apart by `kind` and cuts them with distance functions.
 
 #include <cstdint>
 #include <span>
 #include <vector>
 
 #include "app/desktop/FontAtlas.h"
+#include "app/desktop/IconAtlas.h"
 #include "app/desktop/TextLayout.h"
 #include "engine/math/Color.h"
 #include "engine/math/Rect.h"
@@ -33,6 +34,7 @@ enum class UiShape : int {
   Triangle = 4,  ///< pointing up
   Glyph = 5,     ///< coverage from the font atlas
   Ring = 6,      ///< an ellipse outline `radius` pixels thick
+  Icon = 7,      ///< colour pixels from the icon atlas
 };
 
 /// One corner of an interface quad. `local` is the corner's offset from the shape's centre and
@@ -59,7 +61,9 @@ struct RadialFill {
 
 class UiBatchBuilder {
  public:
-  explicit UiBatchBuilder(const FontAtlas& font) : font_(font), layout_(font) {}
+  /// `icons` (optional) draws sprites that name an icon; without it they keep their shape.
+  explicit UiBatchBuilder(const FontAtlas& font, IconAtlas* icons = nullptr)
+      : font_(font), layout_(font), icons_(icons) {}
 
   /// Starts a new frame (keeps the buffers' capacity).
   void Clear();
@@ -84,6 +88,9 @@ class UiBatchBuilder {
 
  private:
   void AddImage(const engine::Image& image, const engine::DrawItem& item);
+  /// Draws the sprite's icon fitted into `rect`; false when there is no icon to draw.
+  bool AddIcon(const engine::Sprite& sprite, engine::Rect rect, engine::Rect filled, float alpha,
+               const engine::Rect* clip);
   void AddLabel(const engine::Text& text, const engine::DrawItem& item);
   void AddQuad(engine::Rect rect, engine::Rect shapeRect, engine::Vector2 uvMin,
                engine::Vector2 uvMax, engine::Color color, UiShape shape, const engine::Rect* clip,
@@ -91,6 +98,7 @@ class UiBatchBuilder {
 
   const FontAtlas& font_;
   TextLayout layout_;
+  IconAtlas* icons_;
   std::vector<UiVertex> vertices_;
   std::vector<uint32_t> indices_;
   std::vector<GlyphQuad> glyphs_;

@@ -35,6 +35,7 @@ in vec4 vGeometry;
 flat in vec4 vShape;
 flat in float vFillDir;
 uniform sampler2D uAtlas;
+uniform sampler2D uIcons;
 out vec4 fragColor;
 const float PI = 3.14159265;
 float ellipse(vec2 p, vec2 h) {
@@ -61,6 +62,11 @@ void main() {
     coverage = texture(uAtlas, vUv).r;
   } else if (kind == 6) {
     d = abs(ellipse(p, h) + vShape.y * 0.5) - vShape.y * 0.5;
+  } else if (kind == 7) {
+    vec4 icon = texture(uIcons, vUv);
+    fragColor = vec4(icon.rgb, icon.a * vColor.a);
+    if (fragColor.a <= 0.0) discard;
+    return;
   }
   if (kind != 0 && kind != 5) coverage = clamp(0.5 - d, 0.0, 1.0);
   if (vShape.z < 1.0) {
@@ -77,15 +83,28 @@ void main() {
 
 UiRenderer::~UiRenderer() {
   if (texture_) glDeleteTextures(1, &texture_);
+  if (iconTexture_) glDeleteTextures(1, &iconTexture_);
   if (ebo_) glDeleteBuffers(1, &ebo_);
   if (vbo_) glDeleteBuffers(1, &vbo_);
   if (vao_) glDeleteVertexArrays(1, &vao_);
 }
 
-bool UiRenderer::Init(const FontAtlas& font, std::string& error) {
+bool UiRenderer::Init(const FontAtlas& font, IconAtlas* icons, std::string& error) {
   if (!program_.Build("interface", kVertexShader, kFragmentShader, error)) return false;
   uScreen_ = program_.Uniform("uScreen");
   uAtlas_ = program_.Uniform("uAtlas");
+  uIcons_ = program_.Uniform("uIcons");
+  icons_ = icons;
+  glGenTextures(1, &iconTexture_);
+  glBindTexture(GL_TEXTURE_2D, iconTexture_);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  // A clear pixel until icons arrive, so the sampler always has a complete texture.
+  const uint8_t clear[4] = {0, 0, 0, 0};
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, clear);
+  glGenerateMipmap(GL_TEXTURE_2D);
 
   glGenTextures(1, &texture_);
   glBindTexture(GL_TEXTURE_2D, texture_);
@@ -119,8 +138,19 @@ bool UiRenderer::Init(const FontAtlas& font, std::string& error) {
   return true;
 }
 
+void UiRenderer::UploadIcons() {
+  if (!icons_ || !icons_->IsDirty()) return;
+  glBindTexture(GL_TEXTURE_2D, iconTexture_);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, icons_->Width(), icons_->Height(), 0, GL_RGBA,
+               GL_UNSIGNED_BYTE, icons_->Pixels().data());
+  glGenerateMipmap(GL_TEXTURE_2D);
+  icons_->MarkUploaded();
+}
+
 void UiRenderer::Draw(const UiBatchBuilder& batch, int width, int height) {
   if (batch.Indices().empty() || width <= 0 || height <= 0) return;
+  UploadIcons();
   glViewport(0, 0, width, height);
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
@@ -129,6 +159,9 @@ void UiRenderer::Draw(const UiBatchBuilder& batch, int width, int height) {
   program_.Use();
   glUniform2f(uScreen_, static_cast<float>(width), static_cast<float>(height));
   glUniform1i(uAtlas_, 0);
+  glUniform1i(uIcons_, 1);
+  glActiveTexture(GL_TEXTURE1);
+  glBindTexture(GL_TEXTURE_2D, iconTexture_);
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, texture_);
   glBindVertexArray(vao_);

@@ -16,6 +16,7 @@ void Sprite::Fields(FieldVisitor& v) {
   v.Field("glyph", glyph);
   v.Field("size", size);
   v.Field("image", image);
+  v.Field("icon", icon);
 }
 
 SpriteAtlas::SpriteAtlas(std::string name) : name_(std::move(name)) {}

@@ -45,10 +45,13 @@ struct Sprite {
   Vector2 size;
   /// Bitmap path under assets/ for renderers that have bitmaps; empty for now.
   std::string image;
+  /// Code point (hex, e.g. "1F4B0") of a colour icon; a renderer that has the icon font draws
+  /// it in place of the shape and glyph, which stay as the fallback.
+  std::string icon;
 
   /// Width over height (1 without a size).
   float Aspect() const { return size.x > 0.0f && size.y > 0.0f ? size.x / size.y : 1.0f; }
-  /// Fields: color, shape, glyph, size, image.
+  /// Fields: color, shape, glyph, size, image, icon.
   void Fields(FieldVisitor& v);
 };
 

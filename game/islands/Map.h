@@ -1,8 +1,8 @@
 #pragma once
-// Islands: the sea map screen, the part the scene flow drives. It opens and closes the screen,
-// builds its pages on first use (MapPopupConfig) and carries the voyage flag (IsTransition) that
-// SceneTransition sets and clears. The page layout, preview window and texts of the sea map
-// arrive with the sea map screen itself and extend this component.
+// Islands: the sea map screen. It opens and closes the screen, builds its pages on first use
+// (MapPopupConfig: one page per island in play order, then the coming-soon page), sizes the
+// scrolled content to them and carries the voyage flag (IsTransition) that SceneTransition sets
+// and clears.
 
 #include <string>
 
@@ -14,9 +14,12 @@ class Button;
 class GameObject;
 class RectTransform;
 class ScrollRect;
+class Text;
 }  // namespace engine
 
 namespace game {
+
+class MapPopupConfig;
 
 class Map : public engine::Component {
  public:
@@ -34,6 +37,9 @@ class Map : public engine::Component {
   bool isBuildMap = false;
   /// A voyage is under way; set and cleared by SceneTransition.
   bool IsTransition = false;
+  /// The screen's header ("map_popup_header") and the coming-soon line ("map_pupup_coming_soon").
+  engine::Ref<engine::Text> header;
+  engine::Ref<engine::Text> comingSoonSea;
 
   /// Opens (true) or closes the screen; the first call builds the pages.
   void SetActiveMap(bool active);
@@ -41,11 +47,16 @@ class Map : public engine::Component {
   void SwithOffCloseButton(bool active);
   /// True while the screen is shown.
   bool IsOpen() const;
+  /// Islands in the order in use (the page table's order).
+  int TotalIslands() const;
+  /// Location id (scene number) of the current island.
+  int CurrentLocation() const;
 
   void Fields(engine::FieldVisitor& v) override;
   void Start() override;
 
  private:
+  const MapPopupConfig& Config() const;
   void BuildPages();
   bool closeWired_ = false;
 };

@@ -24,6 +24,7 @@ void LookTargetControl::Fields(engine::FieldVisitor& v) {
   v.Field("CharactgerDump", CharactgerDump);
   v.Field("BattleDump", BattleDump);
   v.Field("LerpDumpSpeed", LerpDumpSpeed);
+  v.Field("maxLag", maxLag);
 }
 
 void LookTargetControl::Awake() {
@@ -53,8 +54,11 @@ void LookTargetControl::LateUpdate() {
     SetActiveIfChanged(CameraBetween.Get(), !steering);
   }
   engine::Transform& focus = transform();
-  focus.SetPosition(
-      engine::Vector3::Lerp(focus.Position(), TmpPos, engine::Mathf::Clamp01(dt * CurDump)));
+  engine::Vector3 next =
+      engine::Vector3::Lerp(focus.Position(), TmpPos, engine::Mathf::Clamp01(dt * CurDump));
+  const engine::Vector3 lag = next - TmpPos;
+  if (maxLag >= 0.0f && lag.Magnitude() > maxLag) next = TmpPos + lag.Normalized() * maxLag;
+  focus.SetPosition(next);
 }
 
 }  // namespace game

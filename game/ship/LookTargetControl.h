@@ -33,6 +33,10 @@ class LookTargetControl : public engine::Component {
   engine::Vector3 TmpPos;
   /// The current follow rate.
   float CurDump = 0.0f;
+  /// The farthest the focus may trail the point it approaches, in world units. Out of combat the
+  /// slow rate alone would leave a ship at full speed off screen within two seconds; this bound
+  /// keeps it in view while the slow drift still smooths small moves.
+  float maxLag = 5.0f;
 
   void Fields(engine::FieldVisitor& v) override;
   void Awake() override;

@@ -1,6 +1,8 @@
 #pragma once
 // The bottom panel of the HUD: its tabs (the sea map toggle, the bank, the ship, the crew, the
-// settings and a locked tab that only says "coming soon") and their captions.
+// settings and a locked tab that only says "coming soon") and their captions. The bank tab opens
+// the bank's chest choice, the crew tab the crew, the map tab the sea map; the ship tab opens
+// the shipyard's upgrade popup once the shipyard is built, and otherwise says to build it.
 
 #include "engine/content/FieldVisitor.h"
 #include "engine/core/Event.h"
@@ -31,12 +33,16 @@ class BottomPanel : public engine::Component {
   engine::TemplateRef comingSoonText;
   /// The crew tab.
   engine::Ref<engine::GameObject> buttonCrew;
-  /// Captions of the bank, ship, map, locked and settings tabs.
+  /// The bank and ship tabs (the crew tab is buttonCrew's button).
+  engine::Ref<engine::Button> buttonBank;
+  engine::Ref<engine::Button> buttonShip;
+  /// Captions of the bank, ship, map, locked and settings tabs, and our crew tab's.
   engine::Ref<engine::Text> bootmPanelChest;
   engine::Ref<engine::Text> bottomPanelShip;
   engine::Ref<engine::Text> bootomPanelMap;
   engine::Ref<engine::Text> bottomPanelLocket;
   engine::Ref<engine::Text> bottomPanelSetting;
+  engine::Ref<engine::Text> bottomPanelCrew;
 
   /// Closes all popups and shows or hides the current-mission area of the missions panel.
   void SetActiveSceneCanvas(bool value);
@@ -46,6 +52,11 @@ class BottomPanel : public engine::Component {
   void ShowComingSoon();
   /// Turns the map tab on (toggle and its "Switch" animation).
   void SwitchMapTabOn();
+  /// The tabs' actions.
+  void OnBankTab();
+  void OnShipTab();
+  void OnCrewTab();
+  void OnMapTab();
 
   void Fields(engine::FieldVisitor& v) override;
   void OnEnable() override;
@@ -53,7 +64,9 @@ class BottomPanel : public engine::Component {
   void OnDestroy() override;
 
  private:
-  engine::EventToken lockedToken_;
+  engine::Button* CrewButton() const;
+  engine::EventToken lockedToken_, bankToken_, shipToken_, crewToken_, mapToken_;
+  bool switching_ = false;
 };
 
 }  // namespace game

@@ -4,10 +4,12 @@
 #include "engine/scene/Runtime.h"
 #include "engine/scene/Scene.h"
 #include "game/core/GameData.h"
+#include "game/ui/SettingPopup.h"
 
 namespace game {
 
 void MusicManager::Awake() {
+  SettingPopup::ApplyToServices();
   gameObject().SetActive(GameData::isMusicOn());
 }
 

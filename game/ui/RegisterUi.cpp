@@ -12,6 +12,7 @@
 #include "game/ui/HudLinks.h"
 #include "game/ui/IndexLevelBackground.h"
 #include "game/ui/MusicManager.h"
+#include "game/ui/OffsetAnimation.h"
 #include "game/ui/ProgressTimer.h"
 #include "game/ui/RandomRotation.h"
 #include "game/ui/RandomRotationY.h"
@@ -20,13 +21,18 @@
 #include "game/ui/SelfDestroy.h"
 #include "game/ui/SettingPopup.h"
 #include "game/ui/SettingsButton.h"
+#include "game/ui/SimpleMoveTweeen.h"
 #include "game/ui/SliderSoft.h"
 #include "game/ui/GameSounds.h"
 #include "game/ui/SoundRandomizer.h"
+#include "game/ui/TakeRewardButtonBounds.h"
 #include "game/ui/ToggleAnimationEvent.h"
+#include "game/ui/ToggleSwitch.h"
 #include "game/ui/ToggleTween.h"
 #include "game/ui/TopPanel.h"
 #include "game/ui/Tutorial.h"
+#include "game/ui/TutorialShootingPoint.h"
+#include "game/ui/UIIntutorialIsland.h"
 #include "game/ui/UIIslandMarker.h"
 #include "game/ui/UILinkToWorldPosition.h"
 #include "game/ui/UIManager.h"
@@ -71,6 +77,13 @@ void RegisterHudComponents() {
   registry.Register<SelfDestroy>("SelfDestroy");
   registry.Register<SliderSoft>("SliderSoft");
   registry.Register<ToggleTween>("ToggleTween");
+  registry.Register<ToggleSwitch>("ToggleSwitch");
+  registry.Register<OffsetAnimation>("OffsetAnimation");
+  registry.Register<SimpleMoveTweeen>("SimpleMoveTweeen");
+  registry.Register<TakeRewardButtonBounds>("TakeRewardButtonBounds");
+  registry.Register<TutorialShootingPoint>("TutorialShootingPoint");
+  registry.Register<TutorialShootingPointLevel2Loc>("TutorialShootingPointLevel2Loc");
+  registry.Register<UIIntutorialIsland>("UIIntutorialIsland");
   registry.Register<ToggleAnimationEvent>("ToggleAnimationEvent");
   registry.Register<DynamicTextSetter>("DynamicTextSetter");
   registry.Register<DontDestroy>("DontDestroy");

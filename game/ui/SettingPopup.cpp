@@ -1,7 +1,10 @@
 #include "game/ui/SettingPopup.h"
 
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/Haptics.h"
 #include "engine/content/FieldVisitor.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Runtime.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
@@ -79,16 +82,28 @@ void SettingPopup::UpdateWithdrawButton() {
   b->gameObject().SetActive(Vorlane::isGdprApplicable().value_or(false));
 }
 
+void SettingPopup::ApplyToServices() {
+  engine::Runtime* runtime = engine::Runtime::CurrentOrNull();
+  if (!runtime) return;
+  auto& audio = runtime->Service<engine::AudioSystem>();
+  audio.SetSoundsMuted(!GameData::isSoundsOn());
+  audio.SetMusicMuted(!GameData::isMusicOn());
+  runtime->Service<engine::Haptics>().SetEnabled(GameData::isHapticOn());
+}
+
 void SettingPopup::OnHaptic(bool on) {
   GameData::SetIsHapticOn(on);
+  ApplyToServices();
 }
 
 void SettingPopup::OnSounds(bool on) {
   GameData::SetIsSoundsOn(on);
+  ApplyToServices();
 }
 
 void SettingPopup::OnMusic(bool on) {
   GameData::SetIsMusicOn(on);
+  ApplyToServices();
   if (!musicPlayer_) musicPlayer_ = MusicManager::Find();
   if (MusicManager* player = musicPlayer_.Get()) player->gameObject().SetActive(on);
 }

@@ -31,6 +31,10 @@ class SettingPopup : public BasePopup {
   engine::Ref<engine::Text> soundsTxt;
   engine::Ref<engine::Text> withdrawConcert;
 
+  /// Puts the stored switches into the engine's services: sounds and music channels muted when
+  /// off, haptic pulses off. Runs whenever a switch changes and when a scene's music player is
+  /// created, so the settings hold from the first frame after a restart.
+  static void ApplyToServices();
   /// The music player found on creation (none when the scene has none).
   MusicManager* MusicPlayer() const;
   /// Shows the withdraw button exactly when the kit says consent rules apply (no answer: no).

@@ -6,6 +6,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "game/core/GameData.h"
+#include "game/ui/UILinkToWorldPosition.h"
 
 namespace game {
 
@@ -18,6 +19,7 @@ void UIIslandMarker::Fields(engine::FieldVisitor& v) {
 
 void UIIslandMarker::Awake() {
   if (!marker) marker = GetComponent<engine::RectTransform>();
+  UILinkToWorldPosition::PinBeneathInterface(gameObject());
 }
 
 engine::Vector2 UIIslandMarker::Place(engine::Vector2 target, engine::Vector2 screen,

@@ -15,14 +15,18 @@ void UILinkToWorldPosition::Fields(engine::FieldVisitor& v) {
   v.Field("additionalIslandDistance", additionalIslandDistance);
 }
 
+engine::Canvas& UILinkToWorldPosition::PinBeneathInterface(engine::GameObject& object) {
+  engine::Canvas* own = object.GetComponent<engine::Canvas>();
+  if (!own) own = &object.AddComponent<engine::Canvas>();
+  own->overrideSorting = true;
+  own->sortingOrder = kWorldPinnedSortingOrder;
+  return *own;
+}
+
 void UILinkToWorldPosition::Awake() {
-  engine::Canvas* own = GetComponent<engine::Canvas>();
-  if (!own) {
-    // A nested canvas of its own, so switching the element off costs one flag and hides all of
-    // it (labels, images and buttons below).
-    own = &gameObject().AddComponent<engine::Canvas>();
-  }
-  canvas_ = own;
+  // A nested canvas of its own, so switching the element off costs one flag and hides all of it
+  // (labels, images and buttons below); sorted on its own beneath the interface.
+  canvas_ = &PinBeneathInterface(gameObject());
   rect_ = GetComponent<engine::RectTransform>();
 }
 

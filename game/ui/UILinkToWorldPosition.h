@@ -31,6 +31,13 @@ class UILinkToWorldPosition : public engine::Component {
 
   /// Full size of the box around the point that is tested against the view volume.
   static constexpr float kBoxSize = 35.0f;
+  /// Sorting order of world-pinned widgets: below every interface canvas (the HUD draws at 0 and
+  /// above), so bars, tags and countdowns pass under the panels and popups, never over them.
+  static constexpr int kWorldPinnedSortingOrder = -10;
+
+  /// Gives `object` a canvas of its own (adding one when missing) sorted at
+  /// kWorldPinnedSortingOrder, so it and everything below it draw beneath the interface.
+  static engine::Canvas& PinBeneathInterface(engine::GameObject& object);
 
   /// Follows `point` from now on (nullptr: none).
   void SetWorldPoint(engine::GameObject* point);

@@ -4,11 +4,16 @@
 #include "engine/content/FieldVisitor.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/RectTransform.h"
+#include "game/ui/UILinkToWorldPosition.h"
 
 namespace game {
 
 void UITimer::Fields(engine::FieldVisitor& v) {
   v.Field("WorldPoint", WorldPoint);
+}
+
+void UITimer::Awake() {
+  UILinkToWorldPosition::PinBeneathInterface(gameObject());
 }
 
 void UITimer::LateUpdate() {

@@ -18,6 +18,8 @@ class UITimer : public engine::Component {
   engine::Ref<engine::GameObject> WorldPoint;
 
   void Fields(engine::FieldVisitor& v) override;
+  /// Sorts the label beneath the interface (see UILinkToWorldPosition).
+  void Awake() override;
   void LateUpdate() override;
 
  private:

@@ -9,6 +9,7 @@
 #include "engine/prefs/Preferences.h"
 #include "engine/scene/GameObject.h"
 #include "game/core/Wallet.h"
+#include "game/ship/Farming.h"
 #include "tests/game/core/CoreFixture.h"
 
 namespace desktop {
@@ -73,6 +74,30 @@ TEST_F(DesktopDevMenu, RefusesWhatWouldBreakABalance) {
           << c.what << (withWallet ? " (wallet)" : "");
     }
   }
+}
+
+TEST_F(DesktopDevMenu, SailingOnNeedsTheSceneFlow) {
+  DevMenuModel model(rt());
+  EXPECT_FALSE(model.SailOn()) << "no scene transition in this scene: nothing to start";
+}
+
+TEST_F(DesktopDevMenu, BarrelGrantsStopAtTheHoldsSize) {
+  rt().GetScene().CreateObject("Wallet").AddComponent<game::Wallet>();
+  auto& hold = rt().GetScene().CreateObject("Ship").AddComponent<game::Farming>();
+  hold.sizeFromShipyard = 10;
+  DevMenuModel model(rt());
+  struct Case {
+    int before;
+    int amount;
+    int added;
+  };
+  for (const Case c :
+       {Case{0, 100, 10}, Case{7, 100, 3}, Case{7, 2, 2}, Case{10, 5, 0}, Case{14, 5, 0}}) {
+    prefs().SetInt("Barrel", c.before);
+    EXPECT_EQ(model.Grant(Currency::Barrel, c.amount), c.added) << c.before << " + " << c.amount;
+  }
+  prefs().SetInt("Gold", 0);
+  EXPECT_EQ(model.Grant(Currency::Gold, 5000), 5000) << "other currencies have no hold";
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UiSystem.h"
+#include "game/core/BuildingType.h"
 #include "game/publisher/LocalizationTable.h"
 #include "game/ui/BottomPanel.h"
 #include "game/ui/CurrencySprite.h"
@@ -98,11 +100,30 @@ TEST_F(TopPanelHudCanvas, EverySpriteIsInTheAtlasAndEveryTextHasEnglish) {
 
   LocalizationTable english;
   english.Load(rt().GetAssets(), "en");
-  for (const char* key :
-       {"tutorial_drag_to_move", "setting_title", "setting_music", "setting_haptic",
-        "setting_sound", "withdraw_consent", "bottom_panel_market", "bottom_panel_ship",
-        "bottom_panel_map", "bottom_panel_locked", "bottom_panel_setting",
-        "bottom_panel_coming_soon"})
+  for (const char* key : {"tutorial_drag_to_move",
+                          "setting_title",
+                          "setting_music",
+                          "setting_haptic",
+                          "setting_sound",
+                          "withdraw_consent",
+                          "bottom_panel_market",
+                          "bottom_panel_ship",
+                          "bottom_panel_map",
+                          "bottom_panel_locked",
+                          "bottom_panel_setting",
+                          "bottom_panel_coming_soon",
+                          "bottom_panel_crew",
+                          "bottom_panel_build_shipyard_first",
+                          "setting_on",
+                          "setting_off",
+                          "3d_tutorial_base",
+                          "3d_tutorial_kraken",
+                          "3d_tutorial_girl",
+                          "3d_tutorial_treasure",
+                          "3d_tutorial_tentacles",
+                          "3d_tutorial_godzilla_alert",
+                          "3d_tutorial_godzilla_tactic",
+                          "3d_tytorial_brothel"})
     EXPECT_TRUE(english.Has(key)) << key;
 }
 
@@ -176,9 +197,12 @@ TEST_F(TopPanelHudCanvas, TheTabsOpenSettingsSayComingSoonAndKeepTheMapTabOn) {
   EXPECT_TRUE(bottom->mapToggle->IsOn());
   EXPECT_TRUE(bottom->mapToggle->GetComponent<engine::Animator>()->GetBool("Switch"));
 
-  // The map tab turns itself on again whenever the panel shows.
-  bottom->mapToggle->SetIsOn(false);
-  EXPECT_FALSE(bottom->mapToggle->GetComponent<engine::Animator>()->GetBool("Switch"));
+  // The map tab is the sea's tab: a press leaves it on (and opens the sea map), and it is on
+  // again whenever the panel shows.
+  ASSERT_TRUE(ui().ClickPath("HUD/Canvas/Screens/BottomCanvas/BottomPanel/Map"));
+  EXPECT_TRUE(bottom->mapToggle->IsOn());
+  EXPECT_TRUE(bottom->mapToggle->GetComponent<engine::Animator>()->GetBool("Switch"));
+  bottom->mapToggle->SetIsOnWithoutNotify(false);
   bottom->gameObject().SetActive(false);
   bottom->gameObject().SetActive(true);
   EXPECT_TRUE(bottom->mapToggle->IsOn());
@@ -208,6 +232,119 @@ TEST_F(TopPanelHudCanvas, TheTabsOpenSettingsSayComingSoonAndKeepTheMapTabOn) {
   ASSERT_NE(hint, nullptr);
   bottom->SetActiveCrewTutorIndicator(false);
   EXPECT_FALSE(hint->ActiveSelf());
+}
+
+TEST_F(TopPanelHudCanvas, OnePopupIsOpenAtATimeExceptWithinTheBankAndTheCrew) {
+  rt().Frame(kFrame);
+  auto* manager = Find("Canvas")->GetComponent<UIManager>();
+  ASSERT_NE(manager, nullptr);
+  using Open = void (UIManager::*)(bool);
+  struct Step {
+    Open open;
+    engine::Ref<engine::GameObject> UIManager::*popup;
+  };
+  const auto isOpen = [&](engine::Ref<engine::GameObject> UIManager::*popup) {
+    const engine::GameObject* object = (manager->*popup).Get();
+    return object && object->ActiveSelf();
+  };
+  const auto settingsOpen = [&] { return manager->settingPopup->IsOpen(); };
+  struct Case {
+    const char* what;
+    std::vector<Step> steps;
+    std::vector<engine::Ref<engine::GameObject> UIManager::*> open;
+    bool settings;
+  };
+  const Case cases[] = {
+      {"crew after settings",
+       {{&UIManager::SetActiveSettingPopup, nullptr}, {&UIManager::SetActiveCrewPopup, nullptr}},
+       {&UIManager::crewPopup},
+       false},
+      {"settings after the bank",
+       {{&UIManager::SetActiveBankChooseChestPopup, nullptr},
+        {&UIManager::SetActiveSettingPopup, nullptr}},
+       {},
+       true},
+      {"a building after the crew's member popup",
+       {{&UIManager::SetActiveCrewPopup, nullptr},
+        {&UIManager::SetActiveCrewMemberUpgradePopup, nullptr},
+        {&UIManager::SetActiveExchangeWindow, nullptr}},
+       {&UIManager::exchangeWindow},
+       false},
+      {"the crew's member popup stacks on the crew",
+       {{&UIManager::SetActiveCrewPopup, nullptr},
+        {&UIManager::SetActiveCrewMemberUpgradePopup, nullptr}},
+       {&UIManager::crewPopup, &UIManager::crewMemberUpgradePopup},
+       false},
+      {"one building after another",
+       {{&UIManager::SetActiveShipUpgradePopup, nullptr},
+        {&UIManager::SetActiveAcademyPopup, nullptr}},
+       {&UIManager::academyPopup},
+       false},
+  };
+  const std::vector<engine::Ref<engine::GameObject> UIManager::*> all = {
+      &UIManager::exchangeWindow,
+      &UIManager::brothelWindow,
+      &UIManager::academyPopup,
+      &UIManager::boardUpgraadeShipPopup,
+      &UIManager::bankChooseChestPopup,
+      &UIManager::bankOpenChestPopup,
+      &UIManager::bankOpenChestCompletePopup,
+      &UIManager::crewPopup,
+      &UIManager::crewMemberUpgradePopup};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    manager->CloseEveryPopup();
+    EXPECT_FALSE(manager->IsAnyPopupOpen());
+    for (const Step& step : c.steps) (manager->*step.open)(true);
+    for (auto popup : all) {
+      const bool wanted = std::find(c.open.begin(), c.open.end(), popup) != c.open.end();
+      EXPECT_EQ(isOpen(popup), wanted);
+    }
+    EXPECT_EQ(settingsOpen(), c.settings);
+    EXPECT_TRUE(manager->IsAnyPopupOpen());
+  }
+}
+
+TEST_F(TopPanelHudCanvas, TheBackdropDimsTheHudWhileAnyPopupIsShown) {
+  rt().Frame(kFrame);
+  auto* manager = Find("Canvas")->GetComponent<UIManager>();
+  ASSERT_NE(manager->backdrop.Get(), nullptr);
+  EXPECT_FALSE(manager->backdrop->ActiveSelf());
+  manager->SetActiveCrewPopup(true);
+  rt().Frame(kFrame);
+  EXPECT_TRUE(manager->backdrop->ActiveSelf());
+  // Beneath the popup, over the HUD: it takes the presses that would reach the panels.
+  engine::Graphic* hit = ui().Raycast({10, 10});
+  ASSERT_NE(hit, nullptr);
+  EXPECT_EQ(&hit->gameObject(), manager->backdrop.Get());
+  // A popup closing itself (its own close button) takes the backdrop away too.
+  manager->crewPopup->SetActive(false);
+  rt().Frame(kFrame);
+  EXPECT_FALSE(manager->backdrop->ActiveSelf());
+  EXPECT_NE(ui().Raycast({10, 10}), nullptr) << "the bottom panel is reachable again";
+  EXPECT_NE(ui().Raycast({10, 10})->gameObject().Name(), "Backdrop");
+}
+
+TEST_F(TopPanelHudCanvas, TheBankCrewAndShipTabsOpenTheirScreens) {
+  rt().Frame(kFrame);
+  auto* manager = Find("Canvas")->GetComponent<UIManager>();
+  const std::string tabs = "HUD/Canvas/Screens/BottomCanvas/BottomPanel/";
+  ASSERT_TRUE(ui().ClickPath(tabs + "Bank"));
+  EXPECT_TRUE(manager->bankChooseChestPopup->ActiveSelf());
+  ASSERT_TRUE(ui().ClickPath(tabs + "Crew"));
+  EXPECT_TRUE(manager->crewPopup->ActiveSelf());
+  EXPECT_FALSE(manager->bankChooseChestPopup->ActiveSelf());
+
+  // The ship tab needs the shipyard: before it is built it says so and opens nothing.
+  ASSERT_TRUE(ui().ClickPath(tabs + "Ship"));
+  EXPECT_FALSE(manager->boardUpgraadeShipPopup->ActiveSelf());
+  ASSERT_NE(data().WtObject.Get(), nullptr);
+  EXPECT_EQ(data().WtObject->GetComponentInChildren<engine::Text>()->GetText(),
+            "bottom_panel_build_shipyard_first");
+  GameData::SetBuildingLevel(BuildingType::Shipyard, 1);
+  ASSERT_TRUE(ui().ClickPath(tabs + "Ship"));
+  EXPECT_TRUE(manager->boardUpgraadeShipPopup->ActiveSelf());
+  EXPECT_FALSE(manager->crewPopup->ActiveSelf());
 }
 
 }  // namespace

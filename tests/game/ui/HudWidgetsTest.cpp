@@ -8,7 +8,11 @@
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/input/Input.h"
+#include "engine/input/Touch.h"
 #include "engine/math/Quaternion.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
@@ -20,15 +24,19 @@
 #include "game/ui/CurrencyCountLabel.h"
 #include "game/ui/DontDestroy.h"
 #include "game/ui/DynamicTextSetter.h"
+#include "game/ui/OffsetAnimation.h"
 #include "game/ui/RandomRotation.h"
 #include "game/ui/RandomRotationY.h"
 #include "game/ui/ScrollEnabler.h"
 #include "game/ui/ScrollListener.h"
 #include "game/ui/SelfDestroy.h"
+#include "game/ui/SimpleMoveTweeen.h"
 #include "game/ui/SliderSoft.h"
 #include "game/ui/SoundRandomizer.h"
+#include "game/ui/TakeRewardButtonBounds.h"
 #include "game/ui/ToggleAnimationEvent.h"
 #include "game/ui/ToggleTween.h"
+#include "game/ui/UIIntutorialIsland.h"
 #include "game/ui/Window.h"
 #include "tests/game/ui/HudFixture.h"
 
@@ -139,6 +147,111 @@ TEST_F(HudWidgets, TheSoundRandomizerIsSilentWithSoundsOffAndVariesThePitch) {
     EXPECT_LE(source.Pitch(), 1.2f);
   }
   EXPECT_EQ(audio.CountCalls(engine::AudioCallKind::Play), 10);
+}
+
+TEST_F(HudWidgets, AnOffsetAnimationShowsItsAnimatorsOneByOneAfterItsDelay) {
+  engine::Canvas& canvas = MakeCanvas();
+  engine::GameObject& group = MakeWidget("Rows", &canvas.transform(), {100, 100}, false);
+  std::vector<engine::Animator*> rows;
+  for (int i = 0; i < 3; ++i)
+    rows.push_back(&MakeWidget("Row" + std::to_string(i), &group.transform())
+                        .AddComponent<engine::Animator>());
+  auto& offset = group.AddComponent<OffsetAnimation>();
+  offset.startDelay = 0.5f;
+  offset.delay = 0.2f;
+  group.SetActive(true);
+  const auto shown = [&] {
+    int n = 0;
+    for (engine::Animator* row : rows)
+      n += row->gameObject().ActiveSelf() && row->IsEnabled() ? 1 : 0;
+    return n;
+  };
+  Run(kFrame);
+  EXPECT_EQ(shown(), 0) << "all hidden and stopped at first";
+  struct Step {
+    float until;
+    int shown;
+  };
+  float at = kFrame;
+  for (const Step step : {Step{0.45f, 0}, Step{0.6f, 1}, Step{0.8f, 2}, Step{1.05f, 3}}) {
+    Run(step.until - at);
+    at = step.until;
+    EXPECT_EQ(shown(), step.shown) << "at " << step.until << " s";
+  }
+}
+
+TEST_F(HudWidgets, ASimpleMoveTweenFadesAndSlidesInAfterItsSiblingsDelay) {
+  engine::Canvas& canvas = MakeCanvas();
+  engine::GameObject& list = MakeWidget("List", &canvas.transform());
+  MakeWidget("Earlier", &list.transform());
+  MakeWidget("Hidden", &list.transform(), {100, 100}, false);  // inactive siblings do not count
+  engine::GameObject& row = MakeWidget("Row", &list.transform(), {100, 100}, false);
+  auto& group = row.AddComponent<engine::CanvasGroup>();
+  auto& tween = row.AddComponent<SimpleMoveTweeen>();
+  tween.startPosition = {0, -100};
+  tween.endPosition = {0, 0};
+  tween.delayPerPosition = 0.3f;
+  tween.Time = 1.0f;
+  tween.positionCurve = engine::AnimationCurve::Linear(0, 0, 1, 1);
+  row.SetActive(true);
+  auto* rect = row.GetComponent<engine::RectTransform>();
+  EXPECT_EQ(group.alpha, 0.0f);
+  EXPECT_EQ(rect->anchoredPosition.y, -100.0f);
+  Run(0.25f);
+  EXPECT_EQ(group.alpha, 0.0f) << "waits 0.3 s for the one active row before it";
+  Run(0.55f);  // half way through the move
+  EXPECT_NEAR(group.alpha, 0.5f, 0.05f);
+  EXPECT_NEAR(rect->anchoredPosition.y, -50.0f, 5.0f);
+  EXPECT_FALSE(tween.IsFinished);
+  Run(0.6f);
+  EXPECT_TRUE(tween.IsFinished);
+  EXPECT_EQ(group.alpha, 1.0f);
+  EXPECT_EQ(rect->anchoredPosition.y, 0.0f);
+  row.SetActive(false);
+  EXPECT_FALSE(tween.IsFinished) << "cleared when hidden";
+}
+
+TEST_F(HudWidgets, ARewardButtonPulsesOnlyWhileItCanBePressed) {
+  engine::Canvas& canvas = MakeCanvas();
+  for (bool interactable : {true, false}) {
+    SCOPED_TRACE(interactable);
+    engine::GameObject& go = MakeWidget("Take", &canvas.transform(), {100, 100}, false);
+    auto& button = go.AddComponent<engine::Button>();
+    auto& animator = go.AddComponent<engine::Animator>();
+    go.AddComponent<TakeRewardButtonBounds>();
+    button.interactable = interactable;
+    go.transform().SetLocalScale({1.2f, 1.2f, 1.2f});  // caught mid-pulse
+    go.SetActive(true);
+    EXPECT_EQ(animator.IsEnabled(), interactable);
+    EXPECT_EQ(go.transform().LocalScale().x, interactable ? 1.2f : 1.0f);
+  }
+}
+
+TEST_F(HudWidgets, TheIslandHintMovesAwayOnceAfterTheFirstTouch) {
+  engine::Canvas& canvas = MakeCanvas();
+  engine::GameObject& go = MakeWidget("Hint", &canvas.transform(), {100, 100}, false);
+  auto& animator = go.AddComponent<engine::Animator>();
+  auto& hint = go.AddComponent<UIIntutorialIsland>();
+  hint.startTime = 1.0f;
+  go.SetActive(true);
+  int moved = 0;
+  engine::Subscription sub(UIIntutorialIsland::OnIUMoved, [&] { ++moved; });
+  Run(2.0f);
+  EXPECT_FALSE(animator.IsEnabled()) << "off until the player touches the screen";
+  const engine::TouchPoint finger{1, {100, 100}};
+  rt().Service<engine::Input>().SetTouches(std::span<const engine::TouchPoint>(&finger, 1));
+  Run(0.9f);
+  EXPECT_FALSE(animator.IsEnabled());
+  Run(0.2f);
+  EXPECT_TRUE(animator.IsEnabled());
+  Run(1.0f);
+  EXPECT_EQ(moved, 1);
+  EXPECT_FALSE(animator.IsEnabled());
+  rt().Service<engine::Input>().SetTouches({});
+  Run(0.1f);
+  rt().Service<engine::Input>().SetTouches(std::span<const engine::TouchPoint>(&finger, 1));
+  Run(3.0f);
+  EXPECT_EQ(moved, 1) << "it reacts once";
 }
 
 TEST_F(HudWidgets, TextSettersCountLabelsAndPersistentObjects) {

@@ -2,7 +2,9 @@
 
 #include "engine/camera/Camera.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiSystem.h"
 #include "game/ui/FogOfWar.h"
 #include "game/ui/UILinkToWorldPosition.h"
 #include "tests/game/enemies/CombatFixture.h"
@@ -87,6 +89,46 @@ TEST_F(WorldPin, WithoutAPointTheLabelIsOff) {
   Frames(2);
   EXPECT_FALSE(Shown(link));
   EXPECT_FALSE(link.IsInsideOfScreen);
+}
+
+// Bars and countdowns are created under the HUD's canvas, after its panels and popups; they must
+// still be drawn (and hit) beneath every one of them.
+TEST_F(WorldPin, APinnedBarDrawsBeneathEveryHudWidgetAndPopup) {
+  const auto widget = [&](const char* name, engine::Transform* parent) -> engine::GameObject& {
+    engine::GameObject& go = scene().CreateObject(name, parent);
+    auto& rect = go.AddComponent<engine::RectTransform>();
+    rect.anchorMin = {0, 0};
+    rect.anchorMax = {1, 1};
+    rect.sizeDelta = {0, 0};
+    go.AddComponent<engine::Image>();
+    return go;
+  };
+  // A nested HUD canvas (sorted in place) and a popup, both covering the screen.
+  engine::GameObject& panel = widget("TopPanel", &canvas_->transform());
+  panel.AddComponent<engine::Canvas>().sortingOrder = 1;
+  engine::GameObject& popup = widget("Popup", &canvas_->transform());
+  UILinkToWorldPosition& link = Pin(Vector3{0, 0, 0});
+  engine::GameObject& bar = widget("Fill", &link.transform());
+  Frames(2);
+  ASSERT_TRUE(Shown(link));
+
+  std::vector<engine::DrawItem> items;
+  auto& ui = rt().Service<engine::UiSystem>();
+  ui.CollectDrawList(items);
+  const auto indexOf = [&](const engine::GameObject& object) {
+    for (size_t i = 0; i < items.size(); ++i)
+      if (&items[i].graphic->gameObject() == &object) return static_cast<int>(i);
+    return -1;
+  };
+  const int barAt = indexOf(bar);
+  ASSERT_GE(barAt, 0) << "the bar is not drawn at all";
+  EXPECT_LT(barAt, indexOf(panel));
+  EXPECT_LT(barAt, indexOf(popup));
+  // A press where both lie reaches the popup on top, not the bar beneath.
+  const engine::Vector2 at = bar.GetComponent<engine::RectTransform>()->ScreenPosition();
+  engine::Graphic* hit = ui.Raycast(at);
+  ASSERT_NE(hit, nullptr);
+  EXPECT_EQ(&hit->gameObject(), &popup);
 }
 
 }  // namespace

@@ -1,0 +1,135 @@
+// Colour icons from the emoji font: code points are read from sprite names, rendered once into
+// the atlas bitmap in colour, and the interface batch draws them in place of the sprite's shape.
+// The font-dependent cases skip where fonts-noto-color-emoji is not installed.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <set>
+#include <string>
+
+#include "app/desktop/IconAtlas.h"
+#include "app/desktop/UiBatchBuilder.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Runtime.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/SpriteAtlas.h"
+#include "engine/ui/UiSystem.h"
+#include "tests/app/desktop/DesktopFont.h"
+
+namespace desktop {
+namespace {
+
+TEST(IconCodePoints, HexNamesWithOrWithoutPrefixAndVariationSuffix) {
+  struct Case {
+    const char* text;
+    std::optional<char32_t> expected;
+  };
+  const Case cases[] = {
+      {"1F4B0", 0x1F4B0},       {"U+1f5fa", 0x1F5FA}, {"2699-FE0F", 0x2699},
+      {"", std::nullopt},       {"G", std::nullopt},  {"12x4", std::nullopt},
+      {"110000", std::nullopt}, {"0", std::nullopt},  {"1234567", std::nullopt},
+  };
+  for (const Case& c : cases) EXPECT_EQ(IconAtlas::ParseCodePoint(c.text), c.expected) << c.text;
+}
+
+TEST(IconAtlasLoad, AMissingFontIsAnErrorAndFindsNothing) {
+  IconAtlas atlas;
+  std::string error;
+  EXPECT_FALSE(atlas.Load("/nonexistent/NotoColorEmoji.ttf", error));
+  EXPECT_NE(error.find("/nonexistent"), std::string::npos);
+  EXPECT_EQ(atlas.Find("1F4B0"), nullptr);
+}
+
+class IconAtlasFont : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const auto font = IconAtlas::FindIconFont();
+    if (font.empty()) GTEST_SKIP() << "fonts-noto-color-emoji is not installed";
+    std::string error;
+    ASSERT_TRUE(atlas.Load(font, error)) << error;
+  }
+  IconAtlas atlas;
+};
+
+TEST_F(IconAtlasFont, AnIconIsRenderedOnceInColourIntoItsOwnCell) {
+  const IconCell* coin = atlas.Find("1FA99");
+  ASSERT_NE(coin, nullptr);
+  EXPECT_TRUE(atlas.IsDirty());
+  EXPECT_EQ(atlas.Find("1FA99"), coin) << "the same cell, not a second rendering";
+  EXPECT_EQ(atlas.Count(), 1u);
+  atlas.MarkUploaded();
+  const IconCell* map = atlas.Find("1F5FA");
+  ASSERT_NE(map, nullptr);
+  EXPECT_TRUE(atlas.IsDirty()) << "a new icon asks for an upload";
+  EXPECT_GE(map->u0, coin->u1) << "cells do not overlap";
+
+  // Real colour: opaque pixels of many different hues inside the coin's cell, none outside.
+  const int x0 = static_cast<int>(coin->u0 * atlas.Width());
+  const int y0 = static_cast<int>(coin->v0 * atlas.Height());
+  std::set<int> colours;
+  int opaque = 0;
+  for (int y = y0; y < y0 + coin->height; ++y) {
+    for (int x = x0; x < x0 + coin->width; ++x) {
+      const uint8_t* p = &atlas.Pixels()[(static_cast<size_t>(y) * atlas.Width() + x) * 4];
+      if (p[3] < 200) continue;
+      ++opaque;
+      colours.insert((p[0] >> 4) << 8 | (p[1] >> 4) << 4 | (p[2] >> 4));
+    }
+  }
+  EXPECT_GT(opaque, coin->width * coin->height / 4);
+  EXPECT_GT(colours.size(), 20u);
+  EXPECT_EQ(atlas.Pixels()[3], 0) << "the border of the first cell stays clear";
+}
+
+TEST_F(IconAtlasFont, UnknownIconsAreRefusedWithoutUsingACell) {
+  EXPECT_EQ(atlas.Find("E000"), nullptr) << "a private-use code point the font lacks";
+  EXPECT_EQ(atlas.Find("not-hex"), nullptr);
+  EXPECT_EQ(atlas.Count(), 0u);
+  EXPECT_FALSE(atlas.IsDirty());
+}
+
+TEST_F(IconAtlasFont, TheBatchDrawsTheIconInsteadOfTheShapeAndFallsBackWithoutIt) {
+  DESKTOP_REQUIRE_FONT(font);
+  engine::Runtime runtime;
+  auto sprites = std::make_unique<engine::SpriteAtlas>("ui");
+  ASSERT_TRUE(sprites->LoadFromText(R"({"sprites": {
+    "coin": {"color": [1, 0.8, 0, 1], "shape": "circle", "glyph": "G", "icon": "1FA99"},
+    "lost": {"color": [1, 0.8, 0, 1], "shape": "circle", "glyph": "G", "icon": "E000"}}})",
+                                    "test"));
+  ASSERT_TRUE(runtime.Service<engine::UiSystem>().AddAtlas(std::move(sprites)));
+  engine::GameObject& canvas = runtime.GetScene().CreateObject("Canvas");
+  canvas.AddComponent<engine::Canvas>();
+  const auto image = [&](const char* sprite, engine::Rect r) -> engine::Image& {
+    engine::GameObject& o = runtime.GetScene().CreateObject(sprite, &canvas.transform());
+    o.AddComponent<engine::RectTransform>().SetAnchoredRect({0, 0}, r.Size(), r.Position());
+    auto& img = o.AddComponent<engine::Image>();
+    img.SetSprite(sprite);
+    return img;
+  };
+  image("coin", {0, 0, 200, 100}).color = {0.2f, 0.2f, 0.2f, 0.5f};
+  image("lost", {300, 0, 100, 100});
+  std::vector<engine::DrawItem> items;
+  runtime.Service<engine::UiSystem>().CollectDrawList(items);
+  UiBatchBuilder batch(*font, &atlas);
+  batch.AddDrawList(items);
+  const auto& v = batch.Vertices();
+  ASSERT_GE(v.size(), 12u);
+  // The coin: one icon quad, square inside the wide rect, centred, keeping its own colours.
+  EXPECT_EQ(static_cast<UiShape>(static_cast<int>(v[0].kind)), UiShape::Icon);
+  const float w = v[2].x - v[0].x, h = v[2].y - v[0].y;
+  EXPECT_NEAR(w / h, atlas.Find("1FA99")->Aspect(), 0.02f);
+  EXPECT_NEAR((v[0].x + v[2].x) / 2, 100.0f, 0.5f);
+  EXPECT_EQ(v[0].r, 1.0f) << "not tinted";
+  EXPECT_EQ(v[0].a, 0.5f) << "but faded with its image";
+  // The sprite whose icon the font lacks keeps its shape and glyph.
+  EXPECT_EQ(static_cast<UiShape>(static_cast<int>(v[4].kind)), UiShape::Ellipse);
+  EXPECT_EQ(static_cast<UiShape>(static_cast<int>(v[8].kind)), UiShape::Glyph);
+}
+
+}  // namespace
+}  // namespace desktop
