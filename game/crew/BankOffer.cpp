@@ -19,7 +19,8 @@ BankOffer BankOffer::InCurrency(const BankChestConfig& config, BankChestType che
 BankOffer BankOffer::Make(const BankChestConfig& config, BankChestType chestType, int keys,
                           int crystals) {
   BankOffer offer = InCurrency(config, chestType, Currency::Key, keys);
-  if (offer.availableQuantity < 1) offer = InCurrency(config, chestType, Currency::Crystal, crystals);
+  if (offer.availableQuantity < 1)
+    offer = InCurrency(config, chestType, Currency::Crystal, crystals);
   return offer;
 }
 

@@ -54,7 +54,8 @@ void BankOpenChestPopup::Fields(engine::FieldVisitor& v) {
 
 void BankOpenChestPopup::Awake() {
   BasePopup::Awake();
-  if (engine::Button* b = singleButton.Get()) singleToken_ = b->AddListener([this] { OpenChests(1); });
+  if (engine::Button* b = singleButton.Get())
+    singleToken_ = b->AddListener([this] { OpenChests(1); });
   if (engine::Button* b = severalButton.Get())
     severalToken_ = b->AddListener([this] { OpenChests(offer.chosenQuantity); });
   if (engine::Toggle* t = tenToggle.Get())

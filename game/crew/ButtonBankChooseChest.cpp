@@ -26,9 +26,9 @@ void ButtonBankChooseChest::Fields(engine::FieldVisitor& v) {
 }
 
 void ButtonBankChooseChest::Awake() {
-  CrewUi::SetText(title, CrewUi::L(chestType == BankChestType::SuperChest
-                                       ? "bank_choose_chest_golden_big_chest"
-                                       : "bank_choose_chest_small_chest"));
+  CrewUi::SetText(
+      title, CrewUi::L(chestType == BankChestType::SuperChest ? "bank_choose_chest_golden_big_chest"
+                                                              : "bank_choose_chest_small_chest"));
   if (engine::Button* b = button.Get())
     clickToken_ = b->AddListener([this] {
       if (UIManager* manager = UIManager::Find())

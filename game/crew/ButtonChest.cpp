@@ -46,10 +46,10 @@ void ButtonChest::Awake() {
 }
 
 void ButtonChest::OnEnable() {
-  increased_ = engine::Subscription(Wallet::OnCurrencyIncreased,
-                                    [this](Currency c, int) { OnCurrency(c); });
-  decreased_ = engine::Subscription(Wallet::OnCurrencyDecreased,
-                                    [this](Currency c, int) { OnCurrency(c); });
+  increased_ =
+      engine::Subscription(Wallet::OnCurrencyIncreased, [this](Currency c, int) { OnCurrency(c); });
+  decreased_ =
+      engine::Subscription(Wallet::OnCurrencyDecreased, [this](Currency c, int) { OnCurrency(c); });
   afterLoad_ = engine::Subscription(SceneTransition::OnAfterIslandLoad, [this] {
     arrowDismissed_ = ArrowFlag();
     RefreshArrow();

@@ -25,12 +25,18 @@ int Clamped(const std::vector<int>& list, int index) {
 const std::vector<BaseSkills>* CharacterSkillsConfig::Table(int profession) const {
   const CharacterSkillsConfigData& data = Data();
   switch (profession) {
-    case 0: return &data.capitanSkills;
-    case 1: return &data.navigatorSkills;
-    case 2: return &data.cannoneerSkills;
-    case 3: return &data.carpenterSkills;
-    case 4: return &data.quartermasterSkills;
-    default: return nullptr;
+    case 0:
+      return &data.capitanSkills;
+    case 1:
+      return &data.navigatorSkills;
+    case 2:
+      return &data.cannoneerSkills;
+    case 3:
+      return &data.carpenterSkills;
+    case 4:
+      return &data.quartermasterSkills;
+    default:
+      return nullptr;
   }
 }
 

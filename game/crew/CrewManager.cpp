@@ -13,12 +13,12 @@
 #include "game/core/TableLoader.h"
 #include "game/core/Wallet.h"
 #include "game/crew/BankChestConfig.h"
-#include "game/crew/CharactersConfig.h"
 #include "game/crew/CharacterSkillsConfig.h"
+#include "game/crew/CharactersConfig.h"
 #include "game/crew/CrewSkillEffects.h"
 #include "game/crew/SpecialSkillsConfig.h"
-#include "game/publisher/Vorlane.h"
 #include "game/islands/SceneTransition.h"
+#include "game/publisher/Vorlane.h"
 #include "game/ui/BottomPanel.h"
 #include "game/ui/UIManager.h"
 
@@ -64,6 +64,10 @@ void CrewManager::EnsureInitialized() {
   initialized_ = true;
   slots_.AddedEmptySlots();
   list_.Initialize();
+  for (const CellData& entry : list_.items)
+    if (!Characters().GetCharacter(entry.nameCrewsMember))
+      engine::Log::Warning("Crew: stored member '" + entry.nameCrewsMember +
+                           "' names no known character; kept, without special skills");
   // Stored flags already read equipped, so this changes no flag: no recalculation, no report.
   std::vector<int> equipped;
   for (const CellData& entry : list_.items)
@@ -125,8 +129,9 @@ int CrewManager::GetUnequippedCount() {
 void CrewManager::ReportPirate(std::string_view eventName, const CellData& cell,
                                std::string_view cause) {
   AnalyticsCrew::SendEventPirate(
-      eventName, AnalyticsPirate{cell.nameCrewsMember, static_cast<int>(cell.profession),
-                                 cell.level, cell.rare},
+      eventName,
+      AnalyticsPirate{cell.nameCrewsMember, static_cast<int>(cell.profession), cell.level,
+                      cell.rare},
       cause);
 }
 
@@ -147,8 +152,9 @@ int CrewManager::CollectCrewMember(const CharacterData& character, int rare, int
   return uid;
 }
 
-std::vector<CrewManager::DrawnMember> CrewManager::AddCrewMembersFromChest(
-    int count, BankChestType chestType, Currency currency) {
+std::vector<CrewManager::DrawnMember> CrewManager::AddCrewMembersFromChest(int count,
+                                                                           BankChestType chestType,
+                                                                           Currency currency) {
   EnsureInitialized();
   std::vector<DrawnMember> drawn;
   const std::string cause = AnalyticsCrew::GenerateCause(engine::EnumToName(chestType), currency);

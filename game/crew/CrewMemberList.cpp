@@ -30,7 +30,8 @@ bool ReadEntry(const nlohmann::json& entry, CellData& out) {
   const int64_t lvl = level->get<int64_t>();
   const int64_t rarity = rare->get<int64_t>();
   const int64_t prof = profession->get<int64_t>();
-  if (lvl < 0 || lvl > 10000 || rarity < 0 || rarity > 4 || !IsKnownProfession(static_cast<int>(prof)))
+  if (lvl < 0 || lvl > 10000 || rarity < 0 || rarity > 4 ||
+      !IsKnownProfession(static_cast<int>(prof)))
     return false;
   out.nameCrewsMember = name->get<std::string>();
   out.level = static_cast<int>(lvl);

@@ -53,7 +53,8 @@ void CrewMemberUpgradePopup::Fields(engine::FieldVisitor& v) {
 
 void CrewMemberUpgradePopup::Awake() {
   BasePopup::Awake();
-  if (engine::Button* b = equipButton.Get()) equipToken_ = b->AddListener([this] { EquipAction(); });
+  if (engine::Button* b = equipButton.Get())
+    equipToken_ = b->AddListener([this] { EquipAction(); });
   if (engine::Button* b = upgradeButton.Get())
     upgradeToken_ = b->AddListener([this] { UpgradeCrewMember(); });
   CrewUi::SetText(parametersTitle, CrewUi::L("crew_upgrade_popup_parameters"));
@@ -61,7 +62,8 @@ void CrewMemberUpgradePopup::Awake() {
   const char* names[] = {"crew_popup_stat_health", "crew_popup_stat_damage",
                          "crew_popup_stat_repair"};
   for (size_t i = 0; i < statRows.size() && i < 3; ++i)
-    if (AddedStatsCell* row = statRows[i].Get()) CrewUi::SetText(row->nameText, CrewUi::L(names[i]));
+    if (AddedStatsCell* row = statRows[i].Get())
+      CrewUi::SetText(row->nameText, CrewUi::L(names[i]));
 }
 
 void CrewMemberUpgradePopup::OnDisable() {
@@ -86,8 +88,8 @@ void CrewMemberUpgradePopup::Rebuild() {
   const bool known = crew->Characters().GetCharacter(member->nameCrewsMember) != nullptr;
   CrewUi::SetText(nameText, CrewUi::L(known ? "character_name_" + member->nameCrewsMember
                                             : std::string("character_name_unknown")));
-  CrewUi::SetText(levelText,
-                  CrewUi::L("crew_upgrade_popup_level") + " : " + std::to_string(member->level + 1));
+  CrewUi::SetText(
+      levelText, CrewUi::L("crew_upgrade_popup_level") + " : " + std::to_string(member->level + 1));
   CrewUi::SetText(professionText, CrewUi::L("crew_popup_profession_" +
                                             IconRareConfig::ProfessionKeyName(member->profession)));
   CrewUi::SetSprite(portrait, crew->GetIcon(member->nameCrewsMember));

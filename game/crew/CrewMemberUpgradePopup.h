@@ -5,8 +5,8 @@
 
 #include <vector>
 
-#include "engine/core/Event.h"
 #include "engine/content/FieldVisitor.h"
+#include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "game/ui/BasePopup.h"
 

@@ -60,7 +60,8 @@ void CrewPopup::Awake() {
   const char* names[] = {"crew_popup_stat_health", "crew_popup_stat_damage",
                          "crew_popup_stat_repair"};
   for (size_t i = 0; i < addedStats.size() && i < 3; ++i)
-    if (AddedStatsCell* row = addedStats[i].Get()) CrewUi::SetText(row->nameText, CrewUi::L(names[i]));
+    if (AddedStatsCell* row = addedStats[i].Get())
+      CrewUi::SetText(row->nameText, CrewUi::L(names[i]));
 }
 
 void CrewPopup::OnEnable() {
@@ -70,8 +71,8 @@ void CrewPopup::OnEnable() {
     DrawSkills();
     DrawTotals();
   });
-  if (CrewManager* crew = CrewManager::Exists() ? CrewManager::Instance()
-                                                : scene().FindObjectOfType<CrewManager>())
+  if (CrewManager* crew =
+          CrewManager::Exists() ? CrewManager::Instance() : scene().FindObjectOfType<CrewManager>())
     crew->Recalculate();
   Redraw();
 }
@@ -96,7 +97,8 @@ void CrewPopup::DrawSlots() {
   for (size_t i = 0; i < slotControllers.size(); ++i) {
     EquppedSlotController* slot = slotControllers[i].Get();
     if (!slot) continue;
-    const CellData* member = crew ? crew->SlotMember(static_cast<int>(slot->ProfessionType)) : nullptr;
+    const CellData* member =
+        crew ? crew->SlotMember(static_cast<int>(slot->ProfessionType)) : nullptr;
     if (member)
       slot->EnableCell(*member);
     else

@@ -103,8 +103,10 @@ bool CrewSkillEffects::Apply(SpecialSkillType type, int m, const CrewShip& ship)
     case SpecialSkillType::HomingMissile:
     case SpecialSkillType::Entrepreneur:
     case SpecialSkillType::StartGoldBonus:
-    case SpecialSkillType::ProjectileSpeedBonus: return true;
-    default: return false;
+    case SpecialSkillType::ProjectileSpeedBonus:
+      return true;
+    default:
+      return false;
   }
 }
 

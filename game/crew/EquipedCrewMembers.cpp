@@ -27,7 +27,8 @@ int EquipedCrewMembers::GetHidedCrewCell(ProfessionType profession,
 }
 
 bool EquipedCrewMembers::Holds(int uid) const {
-  return uid != 0 && std::find(slotContainer.begin(), slotContainer.end(), uid) != slotContainer.end();
+  return uid != 0 &&
+         std::find(slotContainer.begin(), slotContainer.end(), uid) != slotContainer.end();
 }
 
 }  // namespace game

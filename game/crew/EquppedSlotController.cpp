@@ -17,8 +17,8 @@ void EquppedSlotController::Fields(engine::FieldVisitor& v) {
 }
 
 void EquppedSlotController::Awake() {
-  CrewUi::SetText(professionLabel,
-                  CrewUi::L("crew_popup_profession_" + IconRareConfig::ProfessionKeyName(ProfessionType)));
+  CrewUi::SetText(professionLabel, CrewUi::L("crew_popup_profession_" +
+                                             IconRareConfig::ProfessionKeyName(ProfessionType)));
 }
 
 void EquppedSlotController::EnableCell(const CellData& member) {

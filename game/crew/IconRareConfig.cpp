@@ -11,7 +11,7 @@ engine::Color IconRareConfig::BackgroundColor(int rare) {
       engine::Color{0.26f, 0.5f, 0.9f, 1.0f}, engine::Color{0.6f, 0.32f, 0.82f, 1.0f},
       engine::Color{0.96f, 0.56f, 0.16f, 1.0f}};
   return rare >= 0 && rare < static_cast<int>(kColors.size()) ? kColors[static_cast<size_t>(rare)]
-                                                               : kColors[0];
+                                                              : kColors[0];
 }
 
 std::string IconRareConfig::ProfessionKeyName(ProfessionType profession) {

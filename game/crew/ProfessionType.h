@@ -25,9 +25,6 @@ inline bool IsKnownProfession(int profession) {
 
 template <>
 struct engine::EnumTraits<game::ProfessionType> {
-  static constexpr EnumName kNames[] = {{0, "Captain"},
-                                        {1, "Navigator"},
-                                        {2, "Cannoneer"},
-                                        {3, "Carpenter"},
-                                        {4, "Quartermaster"}};
+  static constexpr EnumName kNames[] = {
+      {0, "Captain"}, {1, "Navigator"}, {2, "Cannoneer"}, {3, "Carpenter"}, {4, "Quartermaster"}};
 };

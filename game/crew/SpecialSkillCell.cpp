@@ -38,7 +38,8 @@ void SpecialSkillCell::SetDescriptionOpen(bool open) {
 
 void SpecialSkillCell::Fill(SpecialSkillType type, int value, bool filled) {
   if (CrewManager::Exists())
-    if (const SpecialSkillData* data = CrewManager::Instance()->SpecialSkills().GetSpecialSkill(type))
+    if (const SpecialSkillData* data =
+            CrewManager::Instance()->SpecialSkills().GetSpecialSkill(type))
       CrewUi::SetSprite(icon, data->icon);
   if (!filled) {
     description_.clear();
@@ -48,8 +49,8 @@ void SpecialSkillCell::Fill(SpecialSkillType type, int value, bool filled) {
   }
   const std::string number = std::to_string(value);
   description_ = CrewUi::L(SpecialSkillsConfig::DescriptionKey(type), &number);
-  CrewUi::SetText(text, "<b>" + CrewUi::L(SpecialSkillsConfig::NameKey(type)) + "</b> " +
-                            description_);
+  CrewUi::SetText(text,
+                  "<b>" + CrewUi::L(SpecialSkillsConfig::NameKey(type)) + "</b> " + description_);
   CrewUi::SetText(descriptionText, description_);
 }
 

@@ -104,15 +104,16 @@ int RumAdsOffer::RumForOneView() const {
 // ----------------------------------------------------------------------------- lifecycle
 
 void RumAdsOffer::Awake() {
-  if (engine::Button* b = adsButton.Get()) clickToken_ = b->AddListener([this] { WatchFreeRumAds(); });
+  if (engine::Button* b = adsButton.Get())
+    clickToken_ = b->AddListener([this] { WatchFreeRumAds(); });
   SetText(getFreeRumTxt, Vorlane::getLocalizedString("ads_offer_get_free_rum"));
   SetActive(adLoadTxt, false);
   UpdateCountValue();
 }
 
 void RumAdsOffer::OnEnable() {
-  upgraded_ =
-      engine::Subscription(CrewMemberUpgradePopup::OnCharacterUpgraded, [this] { RefreshRewardLabel(); });
+  upgraded_ = engine::Subscription(CrewMemberUpgradePopup::OnCharacterUpgraded,
+                                   [this] { RefreshRewardLabel(); });
   timer = savedTimer();
   RecalculateTimer();
   if (GameData::AllowCountWatchAdsFreeRum() > 0) AnalyticsWrap::SendRewardedOfferEvent(kPlacement);
@@ -206,7 +207,8 @@ void RumAdsOffer::WatchFreeRumAds() {
   engine::Ref<RumAdsOffer> self;
   self = this;
   const int rum = RumForOneView();
-  data->ShowRewardAds(kPlacement, [self, rum] { GrantFreeRum(rum, self.Get()); }, nullptr);
+  data->ShowRewardAds(
+      kPlacement, [self, rum] { GrantFreeRum(rum, self.Get()); }, nullptr);
 }
 
 void RumAdsOffer::GetFreeRum() {
