@@ -49,6 +49,7 @@ void CrewMemberUpgradePopup::Fields(engine::FieldVisitor& v) {
   v.Field("skillsContent", skillsContent);
   v.Field("skillRowTemplate", skillRowTemplate);
   v.Field("skillRowHeight", skillRowHeight);
+  v.Field("rowStep", rowStep);
 }
 
 void CrewMemberUpgradePopup::Awake() {
@@ -118,6 +119,7 @@ void CrewMemberUpgradePopup::DrawStats() {
     if (!row) return 0;
     return which == 0 ? row->hp : which == 1 ? row->damage : row->regeneration;
   };
+  int shown = 0;
   for (int i = 0; i < 3 && i < static_cast<int>(statRows.size()); ++i) {
     AddedStatsCell* row = statRows[static_cast<size_t>(i)].Get();
     if (!row) continue;
@@ -131,6 +133,11 @@ void CrewMemberUpgradePopup::DrawStats() {
     }
     row->Set(current, added);
     row->gameObject().SetActive(current != 0);
+    // Shown rows close up under the first row's place, so a hidden row leaves no gap.
+    if (auto* rect = row->GetComponent<engine::RectTransform>(); rect && current != 0) {
+      rect->anchoredPosition.y = firstRowY_ - static_cast<float>(shown) * rowStep;
+      ++shown;
+    }
   }
 }
 

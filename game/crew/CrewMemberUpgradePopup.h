@@ -48,6 +48,8 @@ class CrewMemberUpgradePopup : public BasePopup {
   engine::Ref<engine::RectTransform> skillsContent;
   engine::TemplateRef skillRowTemplate;
   float skillRowHeight = 64.0f;
+  /// Distance between two shown base-skill rows.
+  float rowStep = 84.0f;
 
   /// The member shown (its uid) and whether it was opened from a slot card.
   int currentUid = 0;
@@ -71,6 +73,7 @@ class CrewMemberUpgradePopup : public BasePopup {
   void DrawSkills();
 
   engine::EventToken equipToken_, upgradeToken_;
+  float firstRowY_ = 0.0f;
 };
 
 }  // namespace game

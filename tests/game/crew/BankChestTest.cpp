@@ -1,6 +1,8 @@
 // The bank: weighted draws, the buying screen's offers, paying and collecting, the HUD counter
 // and the one-time tutorial arrow.
 
+#include <map>
+
 #include "engine/content/ContentLoader.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -66,6 +68,34 @@ TEST_F(Bank, RarityDrawsWalkTheRunningSumOfTheWeights) {
   EXPECT_EQ(config.GetPrice(BankChestType::SuperChest, Currency::Crystal), -1);
   EXPECT_EQ(config.GetCheapestPrice(Currency::Key), 10);
   EXPECT_EQ(config.GetCheapestPrice(Currency::Rum), -1);
+}
+
+TEST_F(Bank, TheShippedChestsDrawEveryRarityAndCharacterByTheirWeights) {
+  MakeServices();
+  CrewManager& crew = *crew_;
+  const BankChestConfig& config = crew.BankChests();
+  for (BankChestType type : {BankChestType::Chest, BankChestType::SuperChest}) {
+    SCOPED_TRACE(std::string(engine::EnumToName(type)));
+    ASSERT_TRUE(config.CanDraw(type, crew.Characters()));
+    const std::vector<int>& weights = *config.GetRareProbability(type);
+    std::vector<int> rares(weights.size(), 0);
+    std::map<std::string, int> characters;
+    constexpr int kDraws = 4000;
+    for (int i = 0; i < kDraws; ++i) {
+      ++rares[static_cast<size_t>(config.GetRandomRare(type))];
+      ++characters[config.GetRandomCharacter(type)];
+    }
+    const int total = config.RareWeightTotal(type);
+    for (size_t r = 0; r < weights.size(); ++r)
+      EXPECT_NEAR(static_cast<double>(rares[r]) / kDraws, static_cast<double>(weights[r]) / total,
+                  0.03)
+          << "rarity " << r;
+    const double characterTotal = config.CharacterWeightTotal(type);
+    for (const CharacterProbability& entry : *config.GetCharacterProbability(type))
+      EXPECT_NEAR(static_cast<double>(characters[entry.characterId]) / kDraws,
+                  entry.probability / characterTotal, 0.02)
+          << entry.characterId;
+  }
 }
 
 TEST_F(Bank, TheOfferIsInKeysUnlessKeysBuyNoChest) {
