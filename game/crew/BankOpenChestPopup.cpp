@@ -13,8 +13,10 @@
 #include "game/core/CurrencyConfig.h"
 #include "game/core/GameData.h"
 #include "game/core/StringExtensions.h"
+#include "game/core/TableLoader.h"
 #include "game/core/Wallet.h"
 #include "game/crew/BankChestConfig.h"
+#include "game/crew/BankChestVisualConfig.h"
 #include "game/crew/BankOpenChestCompletePopup.h"
 #include "game/crew/CrewManager.h"
 #include "game/crew/CrewUi.h"
@@ -27,8 +29,11 @@ std::string CurrencyIcon(Currency currency) {
   return currency == Currency::Crystal ? "icon_crystal" : "icon_key";
 }
 
-std::string ChestSprite(BankChestType type) {
-  return type == BankChestType::SuperChest ? "crew/chest_golden" : "crew/chest_small";
+std::string ChestSprite(engine::Scene& scene, BankChestType type) {
+  const GameData* data = scene.FindObjectOfType<GameData>();
+  return TableLoader::Load<BankChestVisualConfig>(
+             data ? data->bankChestVisualConfig : std::string(BankChestVisualConfig::kDefaultName))
+      ->Sprite(type);
 }
 
 }  // namespace
@@ -109,7 +114,7 @@ void BankOpenChestPopup::Fill() {
   for (char c : typeName)
     if (c != '_') key += c;
   CrewUi::SetText(header, CrewUi::L(key));
-  CrewUi::SetSprite(chestPicture, ChestSprite(chestType));
+  CrewUi::SetSprite(chestPicture, ChestSprite(scene(), chestType));
   const int keys = Wallet::Instance() ? Wallet::Instance()->GetCount(Currency::Key) : 0;
   const std::string keysText = std::to_string(keys);
   CrewUi::SetText(keyBalanceText, CrewUi::L("bank_open_chest_popup_keys", &keysText));

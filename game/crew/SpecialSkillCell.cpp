@@ -1,7 +1,9 @@
 #include "game/crew/SpecialSkillCell.h"
 
 #include "engine/content/FieldVisitor.h"
+#include "engine/input/Input.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Runtime.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -23,13 +25,25 @@ void SpecialSkillCell::Awake() {
   CrewUi::SetActive(descriptionBubble, false);
   if (engine::Button* b = button.Get())
     clickToken_ = b->AddListener([this] {
-      const bool open = descriptionBubble.Get() && !descriptionBubble.Get()->ActiveSelf();
+      const bool open =
+          descriptionBubble.Get() && !descriptionBubble.Get()->ActiveSelf() && !closedByPress_;
+      closedByPress_ = false;
       if (engine::Transform* parent = transform().Parent())
         for (engine::Transform* sibling : parent->Children())
           if (auto* cell = sibling->gameObject().GetComponent<SpecialSkillCell>())
             cell->SetDescriptionOpen(false);
       SetDescriptionOpen(open);
     });
+}
+
+void SpecialSkillCell::Update() {
+  const bool pressed = runtime().Service<engine::Input>().TouchCount() > 0;
+  if (pressed && !pressed_) {
+    // Remember it, so the tap that closed the bubble on its own cell does not open it again.
+    closedByPress_ = descriptionBubble.Get() && descriptionBubble.Get()->ActiveSelf();
+    SetDescriptionOpen(false);
+  }
+  pressed_ = pressed;
 }
 
 void SpecialSkillCell::SetDescriptionOpen(bool open) {

@@ -1,6 +1,6 @@
 #pragma once
 // Crew: one special skill in a list: its icon and name; a tap opens its description bubble, and
-// opening one closes the others of the same list.
+// opening one closes the others of the same list; the next press anywhere closes it again.
 
 #include <string>
 
@@ -36,9 +36,13 @@ class SpecialSkillCell : public engine::Component {
 
   void Fields(engine::FieldVisitor& v) override;
   void Awake() override;
+  /// A new press anywhere closes an open description.
+  void Update() override;
 
  private:
   std::string description_;
+  bool pressed_ = false;
+  bool closedByPress_ = false;
   engine::EventToken clickToken_;
 };
 

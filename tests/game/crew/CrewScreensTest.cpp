@@ -2,7 +2,10 @@
 // panel, the roster drawn in its scroll view, a member opened, levelled with rum and equipped,
 // chests bought and shown.
 
+#include <span>
+
 #include "engine/content/ContentLoader.h"
+#include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
@@ -16,6 +19,7 @@
 #include "game/crew/CrewMemberUpgradePopup.h"
 #include "game/crew/CrewPopup.h"
 #include "game/crew/EquppedSlotController.h"
+#include "game/crew/SpecialSkillCell.h"
 #include "game/ui/UIManager.h"
 #include "tests/game/crew/CrewFixture.h"
 
@@ -148,6 +152,38 @@ TEST_F(CrewScreens, AtTheLastLevelThePriceGoesAndATapOnlyWarns) {
   ASSERT_TRUE(ui().Click(*member->upgradeButton));
   EXPECT_EQ(wallet().GetCount(Currency::Rum), 100);
   EXPECT_EQ(crew_->Items().front().level, 1);
+}
+
+TEST_F(CrewScreens, ASkillsDescriptionOpensOnATapAndClosesOnTheNextPress) {
+  UseCharacters({Character("gunner", ProfessionType::Cannoneer,
+                           {SpecialSkillType::CritChanceBonus, SpecialSkillType::ShootCooldown})});
+  Boot("[" + Entry("gunner", 0, 1, 2, true) + "]");
+  kit().SetText("ship_passive_abilities_critchancebonus_description", "+{0}% crit");
+  ASSERT_TRUE(Click(std::string(kTabs) + "Crew"));
+  auto* popup = PopupOf<CrewPopup>(&UIManager::crewPopup);
+  std::vector<SpecialSkillCell*> cells;
+  for (engine::Transform* child : popup->skillsContent->transform().Children())
+    if (auto* cell = child->gameObject().GetComponent<SpecialSkillCell>())
+      if (child->gameObject().ActiveSelf()) cells.push_back(cell);
+  ASSERT_EQ(cells.size(), 2u);
+  EXPECT_EQ(cells[0]->Description(),
+            "+" +
+                std::to_string(crew_->Skills()
+                                   .GetSpecialSkillModifier(SpecialSkillType::CritChanceBonus, 1)
+                                   ->modifier) +
+                "% crit");
+  EXPECT_FALSE(cells[0]->descriptionBubble->ActiveSelf());
+
+  ASSERT_TRUE(ui().Click(*cells[0]->button));
+  EXPECT_TRUE(cells[0]->descriptionBubble->ActiveSelf());
+  ASSERT_TRUE(ui().Click(*cells[1]->button));
+  EXPECT_FALSE(cells[0]->descriptionBubble->ActiveSelf());
+  EXPECT_TRUE(cells[1]->descriptionBubble->ActiveSelf());
+
+  const engine::TouchPoint finger{1, {10.0f, 10.0f}};
+  rt().Service<engine::Input>().SetTouches(std::span<const engine::TouchPoint>(&finger, 1));
+  Frames(1);
+  EXPECT_FALSE(cells[1]->descriptionBubble->ActiveSelf());
 }
 
 TEST_F(CrewScreens, TheBankTabSellsChestsAndShowsTheNewPirates) {
