@@ -65,6 +65,9 @@ void CrewMemberUpgradePopup::Awake() {
   for (size_t i = 0; i < statRows.size() && i < 3; ++i)
     if (AddedStatsCell* row = statRows[i].Get())
       CrewUi::SetText(row->nameText, CrewUi::L(names[i]));
+  if (!statRows.empty() && statRows[0].Get())
+    if (auto* rect = statRows[0]->GetComponent<engine::RectTransform>())
+      firstRowY_ = rect->anchoredPosition.y;
 }
 
 void CrewMemberUpgradePopup::OnDisable() {

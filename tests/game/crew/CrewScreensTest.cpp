@@ -117,6 +117,12 @@ TEST_F(CrewScreens, AMemberIsLevelledWithRumAndEquippedFromItsScreen) {
   EXPECT_EQ(wallet().GetCount(Currency::Rum), 0);
   EXPECT_EQ(member->levelText->GetText(), "crew_upgrade_popup_level : 2");
 
+  // A cannoneer has no health or repair: those rows hide and damage takes the first place.
+  EXPECT_FALSE(member->statRows[0]->gameObject().ActiveSelf());
+  ASSERT_TRUE(member->statRows[1]->gameObject().ActiveSelf());
+  EXPECT_FLOAT_EQ(member->statRows[1]->GetComponent<engine::RectTransform>()->anchoredPosition.y,
+                  -760.0f);
+
   const int damageBefore = shooting_->addedDamage;
   ASSERT_TRUE(ui().Click(*member->equipButton));
   EXPECT_FALSE(member->gameObject().ActiveSelf());
