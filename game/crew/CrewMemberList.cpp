@@ -123,13 +123,15 @@ int CrewMemberList::ChangeTransformCell(int uid) {
 }
 
 CellData* CrewMemberList::Find(int uid) {
-  for (CellData& entry : items)
-    if (entry.uid == uid) return &entry;
-  return nullptr;
+  const auto it =
+      std::find_if(items.begin(), items.end(), [uid](const CellData& e) { return e.uid == uid; });
+  return it == items.end() ? nullptr : &*it;
 }
 
 const CellData* CrewMemberList::Find(int uid) const {
-  return const_cast<CrewMemberList*>(this)->Find(uid);
+  const auto it =
+      std::find_if(items.begin(), items.end(), [uid](const CellData& e) { return e.uid == uid; });
+  return it == items.end() ? nullptr : &*it;
 }
 
 }  // namespace game

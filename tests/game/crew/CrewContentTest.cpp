@@ -79,8 +79,8 @@ TEST_F(CrewContent, EveryPirateAndSkillIsComplete) {
 }
 
 TEST_F(CrewContent, ARemoteCharacterTableTakesOverAndABrokenOneIsRefused) {
-  CrewManager& crew = MakeServices();
-  auto& table = const_cast<CharactersConfig&>(crew.Characters());
+  MakeServices();
+  CharactersConfig& table = *TableLoader::Load<CharactersConfig>("characters_config");
   table.SetExternaSerializablelData(R"({"characters": [{"id": "x", "profession": 4}]})");
   ASSERT_TRUE(table.isExternalDataSerialized());
   ASSERT_EQ(table.Characters().size(), 1u);
@@ -88,8 +88,8 @@ TEST_F(CrewContent, ARemoteCharacterTableTakesOverAndABrokenOneIsRefused) {
   EXPECT_EQ(table.GetCharacter("redbeard"), nullptr);
 
   MakeRuntime();
-  CrewManager& fresh = MakeServices();
-  auto& other = const_cast<CharactersConfig&>(fresh.Characters());
+  MakeServices();
+  CharactersConfig& other = *TableLoader::Load<CharactersConfig>("characters_config");
   other.SetExternaSerializablelData(R"({"characters": 7})");
   EXPECT_FALSE(other.isExternalDataSerialized());
   EXPECT_NE(other.GetCharacter("redbeard"), nullptr);
