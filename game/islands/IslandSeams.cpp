@@ -7,6 +7,7 @@
 #include "engine/scene/Runtime.h"
 #include "engine/scene/Scene.h"
 #include "game/core/GameData.h"
+#include "game/crew/CrewManager.h"
 #include "game/loot/DroppedLootManager.h"
 #include "game/missions/Missions.h"
 #include "game/missions/RewardPopup.h"
@@ -14,8 +15,9 @@
 namespace game {
 
 void IslandSeams::RecalculateCrew() {
-  // SEAM (crew): CrewManager::Instance()->Recalculate(). The crew's ship values are run-time
-  // only and rebuilt from the equipped crew, so until the crew exists there is nothing to do.
+  // A scene without a crew manager has no crew values to rebuild.
+  if (CrewManager* crew = engine::Runtime::Current().GetScene().FindObjectOfType<CrewManager>())
+    crew->Recalculate();
 }
 
 engine::GameObject* IslandSeams::FindMissionsPanel() {

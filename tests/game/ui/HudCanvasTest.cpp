@@ -93,8 +93,15 @@ TEST_F(TopPanelHudCanvas, EverySpriteIsInTheAtlasAndEveryTextHasEnglish) {
   hud_->GetComponentsInChildren(images, true);
   const engine::SpriteAtlas& atlas = ui().Atlas("ui");
   for (engine::Image* image : images) {
-    if (image->SpriteName().empty()) continue;
-    EXPECT_TRUE(atlas.Contains(image->SpriteName())) << image->SpriteName();
+    const std::string& name = image->SpriteName();
+    if (name.empty()) continue;
+    // "atlas/name" names a sprite of another atlas (the crew's portraits and icons).
+    const size_t slash = name.find('/');
+    if (slash == std::string::npos) {
+      EXPECT_TRUE(atlas.Contains(name)) << name;
+    } else {
+      EXPECT_TRUE(ui().Atlas(name.substr(0, slash)).Contains(name.substr(slash + 1))) << name;
+    }
   }
   for (Currency c : kCurrencies) EXPECT_TRUE(atlas.Contains(CurrencySprite::Of(scene(), c)));
 
