@@ -26,7 +26,12 @@ std::vector<TourStep> ScreenTour::DefaultSteps() {
   // first sees it.
   return {
       {"island", {}, 360},
-      {"map", {"MainMapButton", "?" + kTransition + "/SeaMap/MainContent/ViewingWindow"}, 90},
+      // A player closes the first mission's window (it opens by itself on the first island)
+      // before reaching for the map.
+      {"map",
+       {"?MissionsLayer/MissionsCanvas/RewardMain/Window/Close", "MainMapButton",
+        "?" + kTransition + "/SeaMap/MainContent/ViewingWindow"},
+       90},
       {"settings",
        {kTransition + "/SeaMap/MainContent/CloseButton", kBottomPanel + "/Settings"},
        30},

@@ -88,8 +88,9 @@ std::string StateSnapshot(engine::Runtime& runtime) {
   if (!ship) return out + "  ship: none\n";
   const engine::Vector3 at = ship->transform().Position();
   const auto* health = ship->GetComponent<game::CharacterHealth>();
-  std::snprintf(line, sizeof line, "  ship: at (%.1f, %.1f), health %d of %d%s\n", at.x, at.z,
-                health ? health->GetCharacterHp() : 0, health ? health->maxHealth : 0,
+  std::snprintf(line, sizeof line, "  ship: at (%.1f, %.1f), health %.0f of %d%s\n", at.x, at.z,
+                health ? static_cast<double>(health->currentHp) : 0.0,
+                health ? health->GetCharacterHp() : 0,
                 ship->ActiveInHierarchy() ? "" : ", not at sea");
   return out + line;
 }

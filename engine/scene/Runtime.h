@@ -77,6 +77,8 @@ class Runtime {
   static Runtime* CurrentOrNull();
 
   Scene& GetScene() { return *scene_; }
+  /// False while the runtime tears its scene down (components' OnDisable at exit).
+  bool HasScene() const { return scene_ != nullptr; }
   FrameClock& Clock() { return clock_; }
   DeviceClock& Device() { return *deviceClock_; }
   Preferences& Prefs() { return *prefs_; }

@@ -4,6 +4,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/FitInParent.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
@@ -20,6 +21,7 @@ void RegisterUiComponents() {
   registry.Register<RectTransform>("RectTransform");
   registry.Register<Canvas>("Canvas");
   registry.Register<CanvasGroup>("CanvasGroup");
+  registry.Register<FitInParent>("FitInParent");
   registry.Register<RectMask>("RectMask");
   registry.Register<Image>("Image");
   registry.Register<Text>("Text");

@@ -40,7 +40,8 @@ namespace {
 // until something else has looked it up, and a report must not depend on that.
 GameData* SceneGameData() {
   engine::Runtime* runtime = engine::Runtime::CurrentOrNull();
-  return runtime ? runtime->GetScene().FindObjectOfType<GameData>(true) : nullptr;
+  return runtime && runtime->HasScene() ? runtime->GetScene().FindObjectOfType<GameData>(true)
+                                        : nullptr;
 }
 
 // The player ship's part of type T in the current scene, or nullptr without a ship.
@@ -115,7 +116,7 @@ int AnalyticsSceneValues::MissionIndex() {
 
 std::string AnalyticsSceneValues::ConditionDescription() {
   MissionsManager* manager = nullptr;
-  if (engine::Runtime* runtime = engine::Runtime::CurrentOrNull())
+  if (engine::Runtime* runtime = engine::Runtime::CurrentOrNull(); runtime && runtime->HasScene())
     manager = runtime->GetScene().FindObjectOfType<MissionsManager>();
   Mission* mission = manager ? manager->GetCurrentMission() : nullptr;
   MissionConditionBase* condition = mission ? mission->condition.Get() : nullptr;

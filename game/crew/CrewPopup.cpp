@@ -80,7 +80,8 @@ void CrewPopup::OnEnable() {
 void CrewPopup::OnDisable() {
   changed_.Reset();
   recalculated_.Reset();
-  AnalyticsCrew::SendEventCrewState();
+  // Hidden by the player, not by the game closing: only then does the crew's state go out.
+  if (runtime().HasScene()) AnalyticsCrew::SendEventCrewState();
 }
 
 void CrewPopup::Redraw() {

@@ -88,8 +88,8 @@ TEST_F(ScriptOnFirstIsland, PressesThatCannotHappenAreNamed) {
       {"press HUD/Canvas/Nowhere", "t:4: there is no object at 'HUD/Canvas/Nowhere'"},
       {std::string("press ") + kSettings + "Close", "is not shown now"},
       {"press HUD/Canvas/Screens/BottomCanvas/BottomPanel", "has no button, toggle"},
-      {std::string("press ") + kBottom + "Settings\npress " + kBottom + "Bank",
-       "t:5: 'HUD/Canvas/Screens/BottomCanvas/BottomPanel/Bank' is covered there by"},
+      {std::string("press ") + kBottom + "Settings\nframes 1\npress " + kBottom + "Bank",
+       "t:6: 'HUD/Canvas/Screens/BottomCanvas/BottomPanel/Bank' is covered there by"},
   };
   for (const Case& c : cases) {
     SetUp();

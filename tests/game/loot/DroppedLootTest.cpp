@@ -12,6 +12,7 @@
 #include "game/loot/DroppedLootManager.h"
 #include "game/loot/TakeBarrels.h"
 #include "game/loot/TakeCoin.h"
+#include "game/ship/Farming.h"
 #include "tests/game/loot/LootFixture.h"
 
 namespace game::testing {
@@ -85,10 +86,13 @@ TEST_F(DroppedLootRuns, LootDroppedOnAnIslandLiesThereAgainAfterARestartUntilThe
   EXPECT_LE(std::abs(pileAt.x - 60.0f), DroppedLootManager::positionOffset);
   EXPECT_LE(std::abs(pileAt.z + 250.0f), DroppedLootManager::positionOffset);
   Frames(1);
-  // The hold of 10 takes 10 of the 14; after unloading, the pile of 3 goes whole.
+  // The hold (10, and a barrel more for the starting carpenter's cargo skill) takes what fits
+  // of the 14; after unloading, the pile of 3 goes whole.
+  const int hold = ship_->GetComponent<game::Farming>()->HoldSize();
+  ASSERT_LT(hold, 14);
   Take(Loot().droppedLoots[0]);
-  ASSERT_EQ(wallet_->GetCount(Currency::Barrel), 10);
-  wallet_->Decrease(Currency::Barrel, 10, "test", false);
+  ASSERT_EQ(wallet_->GetCount(Currency::Barrel), hold);
+  wallet_->Decrease(Currency::Barrel, hold, "test", false);
   Take(Loot().droppedLoots[2]);
   ASSERT_EQ(Loot().droppedLoots.size(), 2u);
 
@@ -97,10 +101,10 @@ TEST_F(DroppedLootRuns, LootDroppedOnAnIslandLiesThereAgainAfterARestartUntilThe
   EXPECT_FALSE(rt().Prefs().HasKey(DroppedLootManager::DroppedLootCountId))
       << "the load takes the records out of the store";
   const DroppedLoot& pile = Loot().droppedLoots[0];
-  EXPECT_EQ(pile.barrels, 4);
+  EXPECT_EQ(pile.barrels, 14 - hold);
   EXPECT_LT((pile.position - pileAt).Magnitude(), 1e-3f) << "seven significant digits";
   ASSERT_TRUE(pile.spawnedObject);
-  EXPECT_EQ(pile.spawnedObject->GetComponent<TakeBarrels>()->Size, 4);
+  EXPECT_EQ(pile.spawnedObject->GetComponent<TakeBarrels>()->Size, 14 - hold);
   EXPECT_LT((pile.spawnedObject->transform().Position() - pileAt).Magnitude(), 1e-3f);
   const DroppedLoot& chest = Loot().droppedLoots[1];
   EXPECT_EQ(chest.coins, 20);
@@ -117,7 +121,7 @@ TEST_F(DroppedLootRuns, LootDroppedOnAnIslandLiesThereAgainAfterARestartUntilThe
   Run(0);
   EXPECT_EQ(wallet_->GetCount(Currency::Gold), 20);
   ASSERT_EQ(Loot().droppedLoots.size(), 1u);
-  EXPECT_EQ(Loot().droppedLoots[0].barrels, 4);
+  EXPECT_EQ(Loot().droppedLoots[0].barrels, 14 - hold);
 
   IslandSeams::DroppedLootLeavingIsland();  // sailing on
   Run(1);

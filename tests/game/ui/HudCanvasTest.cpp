@@ -320,10 +320,15 @@ TEST_F(TopPanelHudCanvas, TheBackdropDimsTheHudWhileAnyPopupIsShown) {
   manager->SetActiveCrewPopup(true);
   rt().Frame(kFrame);
   EXPECT_TRUE(manager->backdrop->ActiveSelf());
-  // Beneath the popup, over the HUD: it takes the presses that would reach the panels.
+  // Beneath the popup, over the HUD: a press on the bottom corner lands on the popup or the
+  // backdrop, never on the panels under them.
   engine::Graphic* hit = ui().Raycast({10, 10});
   ASSERT_NE(hit, nullptr);
-  EXPECT_EQ(&hit->gameObject(), manager->backdrop.Get());
+  bool overHud = false;
+  for (const engine::Transform* t = &hit->transform(); t; t = t->Parent())
+    overHud = overHud || &t->gameObject() == manager->backdrop.Get() ||
+              &t->gameObject() == manager->crewPopup.Get();
+  EXPECT_TRUE(overHud) << hit->gameObject().Name();
   // A popup closing itself (its own close button) takes the backdrop away too.
   manager->crewPopup->SetActive(false);
   rt().Frame(kFrame);
