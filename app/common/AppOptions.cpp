@@ -1,4 +1,5 @@
 #include "app/common/AppOptions.h"
+#include "engine/core/FloatChars.h"
 
 #include <charconv>
 #include <cmath>
@@ -17,7 +18,7 @@ template <class T>
 bool ParseNumber(const std::string& text, T& out) {
   const char* begin = text.data();
   const char* end = begin + text.size();
-  auto [ptr, ec] = std::from_chars(begin, end, out);
+  auto [ptr, ec] = engine::FromChars(begin, end, out);
   return ec == std::errc() && ptr == end;
 }
 

@@ -10,6 +10,8 @@
 #include <string_view>
 #include <type_traits>
 
+#include "engine/core/FloatChars.h"
+
 namespace engine {
 
 namespace detail {
@@ -50,7 +52,7 @@ class FormatArg {
   template <class N>
   void Store(N value) {
     // Shortest text that reads back to the same value: 2.5 -> "2.5", 3.0f -> "3".
-    auto result = std::to_chars(buffer_, buffer_ + sizeof(buffer_), value);
+    auto result = ToChars(buffer_, buffer_ + sizeof(buffer_), value);
     size_ = result.ec == std::errc() ? static_cast<std::size_t>(result.ptr - buffer_) : 0;
   }
 

@@ -8,6 +8,7 @@
 #include <system_error>
 #include <utility>
 
+#include "engine/core/FloatChars.h"
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/PreferencesFile.h"
@@ -18,9 +19,9 @@ namespace {
 // The double that prints like the float does (0.1f -> 0.1, not 0.10000000149011612).
 double ShortestDouble(float value) {
   char buffer[32];
-  const auto printed = std::to_chars(buffer, buffer + sizeof(buffer), value);
+  const auto printed = ToChars(buffer, buffer + sizeof(buffer), value);
   double result = value;
-  if (printed.ec == std::errc()) std::from_chars(buffer, printed.ptr, result);
+  if (printed.ec == std::errc()) FromChars(buffer, printed.ptr, result);
   return result;
 }
 

@@ -11,7 +11,7 @@
 //
 // A routine stops when its owner is disabled or destroyed; its frame (locals) is destroyed then.
 
-#include <coroutine>
+#include "engine/core/Coroutine.h"
 #include <cstdint>
 #include <functional>
 #include <utility>
@@ -47,14 +47,14 @@ class [[nodiscard]] Routine {
     RoutineWait wait;
 
     Routine get_return_object() {
-      return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
+      return Routine(co::coroutine_handle<promise_type>::from_promise(*this));
     }
-    std::suspend_always initial_suspend() noexcept { return {}; }
-    std::suspend_always final_suspend() noexcept { return {}; }
+    co::suspend_always initial_suspend() noexcept { return {}; }
+    co::suspend_always final_suspend() noexcept { return {}; }
     void return_void() {}
     void unhandled_exception();
   };
-  using Handle = std::coroutine_handle<promise_type>;
+  using Handle = co::coroutine_handle<promise_type>;
 
   Routine(Routine&& other) noexcept : handle_(std::exchange(other.handle_, {})) {}
   Routine& operator=(Routine&& other) noexcept;
@@ -82,6 +82,7 @@ class [[nodiscard]] Routine {
 
 /// Waits `seconds` of game time (stands still while the time scale is 0).
 struct WaitForSeconds {
+  explicit WaitForSeconds(float s) : seconds(s) {}
   float seconds;
   bool await_ready() const noexcept { return false; }
   void await_suspend(Routine::Handle h) const;
@@ -90,6 +91,7 @@ struct WaitForSeconds {
 
 /// Waits `seconds` of real time.
 struct WaitForSecondsRealtime {
+  explicit WaitForSecondsRealtime(float s) : seconds(s) {}
   float seconds;
   bool await_ready() const noexcept { return false; }
   void await_suspend(Routine::Handle h) const;
@@ -112,6 +114,7 @@ struct WaitForEndOfFrame {
 
 /// Resumes once `condition` holds, tested once a frame; does not wait when it already holds.
 struct WaitUntil {
+  explicit WaitUntil(std::function<bool()> c) : condition(std::move(c)) {}
   std::function<bool()> condition;
   bool await_ready() const { return condition && condition(); }
   void await_suspend(Routine::Handle h);
@@ -120,6 +123,7 @@ struct WaitUntil {
 
 /// Resumes once `condition` no longer holds, tested once a frame.
 struct WaitWhile {
+  explicit WaitWhile(std::function<bool()> c) : condition(std::move(c)) {}
   std::function<bool()> condition;
   bool await_ready() const { return !condition || !condition(); }
   void await_suspend(Routine::Handle h);

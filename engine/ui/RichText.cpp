@@ -1,4 +1,5 @@
 #include "engine/ui/RichText.h"
+#include "engine/core/FloatChars.h"
 
 #include <charconv>
 #include <cmath>
@@ -58,7 +59,7 @@ std::string_view Unquote(std::string_view value) {
 std::optional<float> ParseSize(std::string_view value) {
   value = Unquote(value);
   float size = 0.0f;
-  const auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), size);
+  const auto [end, ec] = FromChars(value.data(), value.data() + value.size(), size);
   // A size beyond this is a typo; drawing it would swamp the screen.
   constexpr float kMaxSize = 4096.0f;
   if (ec != std::errc() || end != value.data() + value.size() || !std::isfinite(size) ||

@@ -12,6 +12,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/content/ContentLoader.h"
+#include "engine/core/FloatChars.h"
 #include "engine/scene/Runtime.h"
 #include "game/core/JsonIdentityScope.h"
 #include "game/core/Utils.h"
@@ -249,7 +250,7 @@ class RemoteJsonReader final : public engine::FieldVisitor, public JsonIdentityS
       // Sheet exports sometimes quote their numbers.
       const auto& text = node.get_ref<const std::string&>();
       double d = 0;
-      auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), d);
+      auto [end, ec] = engine::FromChars(text.data(), text.data() + text.size(), d);
       if (ec == std::errc() && end == text.data() + text.size() && !text.empty()) {
         v = d;
         return true;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/audio/AudioSystem.h"
+#include "engine/core/FloatChars.h"
 #include "engine/core/Format.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
@@ -157,7 +158,7 @@ std::string HealthBar::FormatNumber(float value) {
   if (value == std::trunc(value) && std::fabs(value) < 2e9f)
     return std::to_string(static_cast<long long>(value));
   char buffer[32];
-  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+  const auto result = engine::ToChars(buffer, buffer + sizeof buffer, value);
   return std::string(buffer, result.ptr);
 }
 
