@@ -122,7 +122,7 @@ void BuildingShipyard::Awake() {
 }
 
 void BuildingShipyard::StartBuilding() {
-  popupClosed_ = engine::Subscription(BoardUpgradeShipPopup::OnClose, [this] {
+  popupClosed_ = engine::Subscription(BoardUpgradeShipPopup::OnClose, [] {
     if (GameData* data = GameData::Instance()) data->ShowInterADS(kCloseInterstitial);
   });
   BuildingBase::StartBuilding();

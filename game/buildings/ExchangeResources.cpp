@@ -87,7 +87,7 @@ void ExchangeResources::Deal(int barrels) {
 // ----------------------------------------------------------------------------- icons
 
 void ExchangeResources::FlyItemFx(int amount) {
-  auto finish = [this] {
+  auto finish = [] {
     TopPanel::OnCurrencyFinalizeCount.Raise(Currency::Gold);
     TopPanel::OnCurrencyFinalizeCount.Raise(Currency::Barrel);
     if (GameData* data = GameData::Instance()) data->TurnOnVibration(5);
