@@ -12,6 +12,7 @@
 #include "game/core/GameData.h"
 #include "game/core/Wallet.h"
 #include "game/enemies/Enemies.h"
+#include "game/missions/MissionConditionBase.h"
 #include "game/ship/CharacterHealth.h"
 #include "game/ship/CharacterShooting.h"
 
@@ -27,6 +28,7 @@ void GameSounds::Fields(engine::FieldVisitor& v) {
   v.Field("sinkingClip", sinkingClip);
   v.Field("buildClip", buildClip);
   v.Field("blackMarkClip", blackMarkClip);
+  v.Field("missionClip", missionClip);
 }
 
 void GameSounds::OnEnable() {
@@ -39,6 +41,8 @@ void GameSounds::OnEnable() {
   earned_ = engine::Subscription(Wallet::OnCurrencyIncreased, [this](Currency currency, int) {
     if (currency == Currency::BlackMark) Play(blackMarkClip);
   });
+  missionDone_ = engine::Subscription(MissionConditionBase::OnComplete,
+                                      [this](MissionConditionBase&) { Play(missionClip); });
 }
 
 void GameSounds::OnDisable() {
@@ -46,6 +50,7 @@ void GameSounds::OnDisable() {
   sunk_ = {};
   built_ = {};
   earned_ = {};
+  missionDone_ = {};
 }
 
 void GameSounds::Update() {

@@ -1,8 +1,8 @@
 #pragma once
 // The island's sound director: keeps the audio's sound switch in step with the player's setting,
 // clicks on every button press, plays the sounds of moments that have no object of their own
-// (the ship sinking, a building going up, black marks arriving) and crossfades the calm sea
-// music into the battle music while the ship is fighting.
+// (the ship sinking, a building going up, black marks arriving, a mission done) and crossfades the
+// calm sea music into the battle music while the ship is fighting.
 
 #include <string>
 
@@ -27,6 +27,7 @@ class GameSounds : public engine::Component {
   std::string sinkingClip = "ship_sinking";
   std::string buildClip = "building_upgrade";
   std::string blackMarkClip = "black_mark_collect";
+  std::string missionClip = "mission_complete";
 
   /// How far the music has crossed over to the battle track, 0..1.
   float BattleMix() const { return mix_; }
@@ -44,6 +45,7 @@ class GameSounds : public engine::Component {
   engine::Subscription sunk_;
   engine::Subscription built_;
   engine::Subscription earned_;
+  engine::Subscription missionDone_;
   float mix_ = 0.0f;
   float sinceFight_ = 1e9f;
   bool applied_ = false;

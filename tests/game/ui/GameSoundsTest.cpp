@@ -6,6 +6,9 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
 #include "game/buildings/BuildingBase.h"
+#include "game/missions/MissionConditionBase.h"
+#include "game/missions/Mission.h"
+#include "game/missions/MissionsManager.h"
 #include "game/ship/CharacterHealth.h"
 #include "game/ship/CharacterShooting.h"
 #include "tests/game/enemies/CombatFixture.h"
@@ -54,6 +57,10 @@ TEST_F(GameSoundsOnFirstIsland, PressesClickAndMomentsWithoutObjectsHaveTheirSou
   EXPECT_EQ(OneShots("building_upgrade"), 1);
   CharacterHealth::CharacterDie.Raise();
   EXPECT_EQ(OneShots("ship_sinking"), 1);
+  auto* mission = rt().GetScene().FindObjectOfType<MissionsManager>()->GetCurrentMission();
+  ASSERT_NE(mission, nullptr);
+  MissionConditionBase::OnComplete.Raise(*mission->condition.Get());
+  EXPECT_EQ(OneShots("mission_complete"), 1);
 
   GameData::SetIsSoundsOn(false);
   BuildingBase::OnBuildingUpgrade.Raise(BuildingType::Shipyard);
