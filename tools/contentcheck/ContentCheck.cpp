@@ -89,6 +89,7 @@ class Checker {
     const fs::path& assets = options_.assets;
     LoadTexts(assets / "localization");
     LoadSoundBook(assets / "audio/sounds.json");
+    LoadSprites(assets / "sprites");
     for (const std::string& key : CodeTextKeys())
       rules_.NeedText(key, "code: (a text the game asks for by name)");
     for (const std::string& file : JsonFilesUnder(assets / "tables"))
@@ -155,6 +156,19 @@ class Checker {
     for (const char* section : {"sounds", "music"})
       if (auto it = root.find(section); it != root.end() && it->is_object())
         for (const auto& item : it->items()) rules_.AddClip(item.key());
+  }
+
+  void LoadSprites(const fs::path& folder) {
+    for (const std::string& file : JsonFilesUnder(folder)) {
+      const auto text = ReadFile(folder / file);
+      const json root = text ? engine::ParseJsonText(*text) : json(json::value_t::discarded);
+      if (!root.is_object() || !root.contains("sprites") || !root["sprites"].is_object()) {
+        problems_.push_back("sprites/" + file + ": sprites: expected an object of sprites");
+        continue;
+      }
+      for (const auto& item : root["sprites"].items())
+        rules_.AddSprite(WithoutJson(file) + "/" + item.key());
+    }
   }
 
   /// Every component of the subtree as the game wrote it back, handed to the rules.

@@ -36,6 +36,12 @@ bool IsClipField(const std::string& key) {
   return key == "clip" || key == "clips" || (key.size() > 4 && EndsWith(key, "Clip"));
 }
 
+/// Fields that name a sprite ("icon", "iconName", "portraitSprite" ...).
+bool IsSpriteField(const std::string& key) {
+  const std::string lower = Lower(key);
+  return lower.find("sprite") != std::string::npos || lower.find("icon") != std::string::npos;
+}
+
 /// Component fields that name a table under assets/tables/.
 bool IsTableField(const std::string& type, const std::string& key) {
   return Lower(key).find("config") != std::string::npos || key == "shipSpecialStats" ||
@@ -109,6 +115,11 @@ void ContentRules::NeedTable(const std::string& table, const std::string& where)
   neededTables_[table].push_back(where);
 }
 
+void ContentRules::NeedSprite(const std::string& sprite, const std::string& where) {
+  // A name without an atlas is looked up in the interface's atlas, "ui".
+  neededSprites_[sprite.find('/') == std::string::npos ? "ui/" + sprite : sprite].push_back(where);
+}
+
 void ContentRules::AddComponent(const ComponentDump& dump) {
   const json& fields = dump.fields;
   if (!fields.is_object()) return;
@@ -120,6 +131,8 @@ void ContentRules::AddComponent(const ComponentDump& dump) {
       for (const std::string& clip : StringsOf(value)) NeedClip(clip, where);
     if (IsTableField(dump.type, key))
       for (const std::string& table : StringsOf(value)) NeedTable(table, where);
+    if (IsSpriteField(key))
+      for (const std::string& sprite : StringsOf(value)) NeedSprite(sprite, where);
   });
 
   if (dump.scene >= 0) sceneComponents_[dump.scene].insert(dump.type);
@@ -172,6 +185,8 @@ void ContentRules::AddTable(const std::string& label, const std::string& name, c
     if (auto prefix = TextKeyPrefix("", path, key))
       for (const std::string& text : StringsOf(value))
         NeedText(*prefix + text, label + ": " + path);
+    if (IsSpriteField(key))
+      for (const std::string& sprite : StringsOf(value)) NeedSprite(sprite, label + ": " + path);
   });
   CheckPrices(label, table);
   const std::string missions = "missions_";
@@ -295,6 +310,7 @@ void ContentRules::Finish() {
   ReportMissing(neededTexts_, texts_, "no English text in localization/en*.json");
   ReportMissing(neededClips_, clips_, "no such sound in audio/sounds.json");
   ReportMissing(neededTables_, tables_, "no such table in tables/");
+  ReportMissing(neededSprites_, sprites_, "no such sprite in sprites/");
   ReportSharedIds();
 }
 

@@ -34,6 +34,8 @@ class ContentRules {
   void AddText(const std::string& key) { texts_.insert(key); }
   void AddClip(const std::string& name) { clips_.insert(name); }
   void AddTableName(const std::string& name) { tables_.insert(name); }
+  /// A sprite by its qualified name, "crew/portrait_redbeard".
+  void AddSprite(const std::string& name) { sprites_.insert(name); }
   void AddScene(int number, const std::string& tag);
   /// The tag of scene `number` given as text, or the text itself when there is no such scene.
   std::string SceneTag(const std::string& number) const;
@@ -70,6 +72,7 @@ class ContentRules {
   void CheckPrices(const std::string& label, const nlohmann::json& table);
   void NeedClip(const std::string& clip, const std::string& where);
   void NeedTable(const std::string& table, const std::string& where);
+  void NeedSprite(const std::string& sprite, const std::string& where);
   void AddId(int id, IdUse use);
   void ReportSharedIds();
   void ReportMissing(const std::map<std::string, std::vector<std::string>>& needs,
@@ -79,10 +82,12 @@ class ContentRules {
   std::set<std::string> texts_;
   std::set<std::string> clips_;
   std::set<std::string> tables_;
+  std::set<std::string> sprites_;
   std::map<int, std::string> sceneTags_;
   std::map<std::string, std::vector<std::string>> neededTexts_;
   std::map<std::string, std::vector<std::string>> neededClips_;
   std::map<std::string, std::vector<std::string>> neededTables_;
+  std::map<std::string, std::vector<std::string>> neededSprites_;
   std::map<std::string, EnemyKind> enemyTemplates_;
   std::vector<Spawn> spawns_;
   std::vector<Spawn> spawnsNamedByKind_;  // no nameEnemy: the game names them by their kind

@@ -122,6 +122,14 @@ TEST_F(ContentCopy, EveryFaultOfABrokenCopyIsNamedWithItsFileAndField) {
         "scenes/ice_world.json: Combat/SpawnPoints/Merchant (TypeEnemies): spawnPointId",
         "templates/enemies/bone_island_spawns.json: ",
         "spawnPointId: a spawn point inside a template needs its own id"}},
+      {"a mission icon the atlas lacks",
+       [](const fs::path& a) {
+         EditJson(a / "tables/missions_bone_island.json", [](json& table) {
+           table["missions"][1]["condition"]["iconName"] = "mission_bild";
+         });
+       },
+       {"tables/missions_bone_island.json: missions[1].condition.iconName: \"ui/mission_bild\": no "
+        "such sprite in sprites/"}},
       {"a sound the book lacks",
        [](const fs::path& a) {
          const fs::path hud = a / "templates/ui/hud_canvas.json";
