@@ -6,7 +6,8 @@
 //    level to the next, mission conditions naming a target the island does not have;
 //  - localisation keys named by content without an English text;
 //  - stable ids (spawn points, timers) that two places share across the scenes;
-//  - sound clips the sound book lacks, tables named by content that do not exist.
+//  - sound clips the sound book lacks, sprites no atlas has, tables named by content that do
+//    not exist.
 // A remote configuration file, when given, is checked the same way: its fields and every
 // table text it carries.
 
