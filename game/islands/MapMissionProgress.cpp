@@ -1,11 +1,15 @@
 #include "game/islands/MapMissionProgress.h"
 
 #include "game/core/GameData.h"
+#include "game/missions/MissionsManager.h"
 
 namespace game {
 
 std::pair<int, int> MapMissionProgress::Get(int locationId) {
-  // SEAM (missions): MissionsManager's current mission index and mission count of the location.
+  // The island scene's missions know the list's length; between scenes only the index is stored.
+  if (MissionsManager* missions = MissionsManager::Instance())
+    return {MissionsManager::GetCurrentMissionIdx(locationId),
+            missions->GetMissionsCount(locationId)};
   return {GameData::GetCurrentMission(locationId), 0};
 }
 

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "game/missions/MissionsManager.h"
+
 #include <string>
 #include <vector>
 
@@ -114,13 +116,18 @@ TEST_F(SeaMapTest, OnIslandThreeLeftIslandsAreDoneTheCurrentShowsProgressAndLate
   EXPECT_TRUE(Shown(soon->rightContent));
 }
 
-TEST_F(SeaMapTest, WithoutAKnownMissionCountTheBarIsEmptyAndShowsNoNumbers) {
+TEST_F(SeaMapTest, TheBarShowsTheStoredMissionAgainstTheIslandsMissionCount) {
   prefs().SetInt("current_mission3", 4);
   OpenMap(3);
   MapPopupContent* page = Pages()[3];
   ASSERT_NE(page, nullptr);
-  EXPECT_EQ(page->textProgressBar_Right->GetText(), "") << "never a misleading \"4/0\"";
-  EXPECT_EQ(page->miniProgressBar_Right->Value(), 0.0f);
+  MissionsManager* missions = MissionsManager::Instance();
+  ASSERT_NE(missions, nullptr);
+  const int count = missions->GetMissionsCount(3);
+  ASSERT_GT(count, 4);
+  EXPECT_EQ(page->textProgressBar_Right->GetText(), "4/" + std::to_string(count));
+  EXPECT_EQ(page->miniProgressBar_Right->Value(), 4.0f);
+  EXPECT_EQ(page->miniProgressBar_Right->MaxValue(), static_cast<float>(count));
 }
 
 TEST_F(SeaMapTest, TheMoveButtonShowsOnlyOnTheNextPageInAManualVoyage) {
