@@ -134,8 +134,10 @@ void Broadphase::Rebuild() {
   for (size_t i = 0; i < n; ++i) {
     const BroadphaseProxy& p = proxies_[i];
     if (!p.active || wideRank_[i] != kNotWide) continue;
-    const Entry e{
-        {p.lo[au], p.lo[av], p.lo[aw]}, {p.hi[au], p.hi[av], p.hi[aw]}, static_cast<uint32_t>(i)};
+    const Entry e{{p.lo[au], p.lo[av], p.lo[aw]},
+                  {p.hi[au], p.hi[av], p.hi[aw]},
+                  static_cast<uint32_t>(i),
+                  p.moved};
     const Span s = spans_[i];
     for (int v = s.v0; v <= s.v1; ++v)
       for (int u = s.u0; u <= s.u1; ++u)

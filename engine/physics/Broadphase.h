@@ -38,16 +38,19 @@ class Broadphase {
 
   /// The proxy of `slot` (which must have one).
   BroadphaseProxy& ProxyOfSlot(uint32_t slot) { return proxies_[indexOfSlot_[slot]]; }
-  /// Tells that bounds or flags were changed through ProxyOfSlot: the next sweep rebuilds.
+  /// Tells that bounds or flags were changed through ProxyOfSlot: the next sweep rebuilds
+  /// (setting only `moved` needs no call: the world sets it together with a change).
   void MarkChanged() { stale_ = true; }
   /// Clears every proxy's `moved`.
   void ClearMoved() {
     for (BroadphaseProxy& p : proxies_) p.moved = false;
+    for (Entry& e : entries_) e.moved = false;
   }
 
-  /// Calls fn(a, b) once for every two active proxies whose bounds meet or touch.
+  /// Calls fn(a, b) once for every two active proxies whose bounds meet or touch; with
+  /// `movedOnly`, only for those where at least one side has `moved` set.
   template <class Fn>
-  void ForEachOverlap(Fn&& fn) {
+  void ForEachOverlap(Fn&& fn, bool movedOnly = false) {
     if (stale_) Rebuild();
     const BroadphaseProxy* p = proxies_.data();
     const Entry* entries = entries_.data();
@@ -59,9 +62,10 @@ class Broadphase {
         const size_t m = cellBegin_[cell + 1] - cellBegin_[cell];
         for (size_t i = 0; i < m; ++i) {
           const Entry& a = e[i];
+          const bool skipUnmoved = movedOnly && !a.moved;
           for (size_t j = i + 1; j < m; ++j) {
             const Entry& b = e[j];
-            if (!Meet(a, b)) continue;
+            if ((skipUnmoved && !b.moved) || !Meet(a, b)) continue;
             // A pair sharing several cells is reported in the one holding its low corner.
             if (CellU(a.lo[0] > b.lo[0] ? a.lo[0] : b.lo[0]) != u) continue;
             if (CellV(a.lo[1] > b.lo[1] ? a.lo[1] : b.lo[1]) != v) continue;
@@ -74,7 +78,8 @@ class Broadphase {
     for (size_t w = 0; w < wide_.size(); ++w) {
       const BroadphaseProxy& a = p[wide_[w]];
       for (const BroadphaseProxy& b : proxies_) {
-        if (!b.active || &b == &a || !BoundsMeet(a, b)) continue;
+        if (!b.active || &b == &a || (movedOnly && !a.moved && !b.moved) || !BoundsMeet(a, b))
+          continue;
         if (IsWide(b) && wideRank_[&b - p] <= w) continue;
         fn(a, b);
       }
@@ -86,7 +91,7 @@ class Broadphase {
   void ForEachInBox(const float lo[3], const float hi[3], Fn&& fn) {
     if (stale_) Rebuild();
     const Entry q =
-        Entry{{lo[axisU_], lo[axisV_], lo[axisW_]}, {hi[axisU_], hi[axisV_], hi[axisW_]}, 0};
+        Entry{{lo[axisU_], lo[axisV_], lo[axisW_]}, {hi[axisU_], hi[axisV_], hi[axisW_]}, 0, false};
     const int u0 = CellU(q.lo[0]);
     const int u1 = CellU(q.hi[0]);
     const int v0 = CellV(q.lo[1]);
@@ -122,6 +127,7 @@ class Broadphase {
     float lo[3];
     float hi[3];
     uint32_t index;  // into proxies_
+    bool moved;
   };
 
   static bool Meet(const Entry& a, const Entry& b) {

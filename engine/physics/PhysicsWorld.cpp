@@ -281,21 +281,22 @@ void PhysicsWorld::FindPairs() {
     }
   }
   const size_t carried = current_.size();
-  broadphase_.ForEachOverlap([this, retestAll](const BroadphaseProxy& p, const BroadphaseProxy& q) {
-    if (!retestAll && !p.moved && !q.moved) return;
-    if (!p.trigger && !q.trigger) return;
-    if (!((layerMasks_[p.layer] >> q.layer) & 1u)) return;
-    if (!ShapesOverlap(shapes_[p.slot], shapes_[q.slot])) return;
-    const Slot& a = slots_[p.slot];
-    const Slot& b = slots_[q.slot];
-    if (a.owner == b.owner) return;
-    Pair pair;
-    const bool aFirst = a.id < b.id;
-    pair.key = aFirst ? PairKey(a.id, b.id) : PairKey(b.id, a.id);
-    pair.slotA = aFirst ? p.slot : q.slot;
-    pair.slotB = aFirst ? q.slot : p.slot;
-    current_.push_back(pair);
-  });
+  broadphase_.ForEachOverlap(
+      [this, retestAll](const BroadphaseProxy& p, const BroadphaseProxy& q) {
+        if (!p.trigger && !q.trigger) return;
+        if (!((layerMasks_[p.layer] >> q.layer) & 1u)) return;
+        if (!ShapesOverlap(shapes_[p.slot], shapes_[q.slot])) return;
+        const Slot& a = slots_[p.slot];
+        const Slot& b = slots_[q.slot];
+        if (a.owner == b.owner) return;
+        Pair pair;
+        const bool aFirst = a.id < b.id;
+        pair.key = aFirst ? PairKey(a.id, b.id) : PairKey(b.id, a.id);
+        pair.slotA = aFirst ? p.slot : q.slot;
+        pair.slotB = aFirst ? q.slot : p.slot;
+        current_.push_back(pair);
+      },
+      !retestAll);
   broadphase_.ClearMoved();
   // The carried pairs are in order already; sort the fresh ones and merge.
   auto byKey = [](const Pair& x, const Pair& y) { return x.key < y.key; };
