@@ -113,18 +113,32 @@ void Broadphase::Rebuild() {
   scaleU_ = hiU > loU ? static_cast<float>(cellsU_ / (static_cast<double>(hiU) - loU)) : 0.0f;
   scaleV_ = hiV > loV ? static_cast<float>(cellsV_ / (static_cast<double>(hiV) - loV)) : 0.0f;
 
-  // Counting pass, then fill.
-  const size_t cellCount = static_cast<size_t>(cellsU_) * static_cast<size_t>(cellsV_);
+  // Counting pass, then fill. Locals only in the loops: the stores below could otherwise alias
+  // the members and force reloads.
+  const size_t cellsU = static_cast<size_t>(cellsU_);
+  const int nu = cellsU_;
+  const int nv = cellsV_;
+  const float ou = originU_;
+  const float ov = originV_;
+  const float su = scaleU_;
+  const float sv = scaleV_;
+  const size_t cellCount = cellsU * static_cast<size_t>(nv);
   cellBegin_.assign(cellCount + 1, 0);
   spans_.resize(n);
   uint32_t* begin = cellBegin_.data();
+  Span* spans = spans_.data();
+  const uint32_t* wideRank = wideRank_.data();
+  const BroadphaseProxy* proxies = proxies_.data();
   for (size_t i = 0; i < n; ++i) {
-    const BroadphaseProxy& p = proxies_[i];
-    if (!p.active || wideRank_[i] != kNotWide) continue;
-    const Span s{CellU(p.lo[au]), CellU(p.hi[au]), CellV(p.lo[av]), CellV(p.hi[av])};
-    spans_[i] = s;
-    for (int v = s.v0; v <= s.v1; ++v)
-      for (int u = s.u0; u <= s.u1; ++u) ++begin[static_cast<size_t>(v) * cellsU_ + u + 1];
+    const BroadphaseProxy& p = proxies[i];
+    if (!p.active || wideRank[i] != kNotWide) continue;
+    const Span s{Cell(p.lo[au], ou, su, nu), Cell(p.hi[au], ou, su, nu), Cell(p.lo[av], ov, sv, nv),
+                 Cell(p.hi[av], ov, sv, nv)};
+    spans[i] = s;
+    for (int v = s.v0; v <= s.v1; ++v) {
+      uint32_t* row = begin + static_cast<size_t>(v) * cellsU + 1;
+      for (int u = s.u0; u <= s.u1; ++u) ++row[u];
+    }
   }
   for (size_t c = 1; c <= cellCount; ++c) begin[c] += begin[c - 1];
   entries_.resize(begin[cellCount]);
@@ -132,16 +146,17 @@ void Broadphase::Rebuild() {
   uint32_t* cursor = cursor_.data();
   Entry* entries = entries_.data();
   for (size_t i = 0; i < n; ++i) {
-    const BroadphaseProxy& p = proxies_[i];
-    if (!p.active || wideRank_[i] != kNotWide) continue;
+    const BroadphaseProxy& p = proxies[i];
+    if (!p.active || wideRank[i] != kNotWide) continue;
     const Entry e{{p.lo[au], p.lo[av], p.lo[aw]},
                   {p.hi[au], p.hi[av], p.hi[aw]},
                   static_cast<uint32_t>(i),
                   p.moved};
-    const Span s = spans_[i];
-    for (int v = s.v0; v <= s.v1; ++v)
-      for (int u = s.u0; u <= s.u1; ++u)
-        entries[cursor[static_cast<size_t>(v) * cellsU_ + u]++] = e;
+    const Span s = spans[i];
+    for (int v = s.v0; v <= s.v1; ++v) {
+      uint32_t* row = cursor + static_cast<size_t>(v) * cellsU;
+      for (int u = s.u0; u <= s.u1; ++u) entries[row[u]++] = e;
+    }
   }
 }
 
