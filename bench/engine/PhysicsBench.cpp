@@ -15,6 +15,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <memory>
 #include <random>
 #include <unordered_map>
 #include <vector>
@@ -270,5 +271,30 @@ void BM_PhysicsRays(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_PhysicsRays)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
+
+// Registering many colliders at once (a big scene loading): each registration must cost the
+// same however many came before. Arg: the number of colliders; the objects are made untimed.
+void BM_PhysicsRegister(benchmark::State& state) {
+  const int count = static_cast<int>(state.range(0));
+  std::unique_ptr<engine::Runtime> runtime;
+  for (auto _ : state) {
+    state.PauseTiming();
+    runtime.reset();  // the last world goes untimed too
+    runtime = std::make_unique<engine::Runtime>();
+    engine::PhysicsWorld& world = runtime->Service<engine::PhysicsWorld>();
+    std::vector<engine::GameObject*> objects;
+    for (int i = 0; i < count; ++i) {
+      engine::GameObject& go = runtime->GetScene().CreateObject("c");
+      go.transform().SetPosition({static_cast<float>(i % 400), 0, static_cast<float>(i / 400)});
+      objects.push_back(&go);
+    }
+    state.ResumeTiming();
+    for (engine::GameObject* go : objects) go->AddComponent<engine::SphereCollider>().SetRadius(1);
+    engine::RaycastHit hit;
+    benchmark::DoNotOptimize(world.Raycast({0, 0, -1}, {0, 0, 1}, 10, hit));
+  }
+  state.SetItemsProcessed(state.iterations() * count);
+}
+BENCHMARK(BM_PhysicsRegister)->Arg(1000)->Arg(16000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
