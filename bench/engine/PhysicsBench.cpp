@@ -4,8 +4,10 @@
 // 20-unit probe ray per mover. The world's step is driven directly, without a frame around it;
 // it includes handing the enter, stay and exit calls to the objects. BM_PhysicsWorkload times
 // steps 51 to 1,050 one by one and reports medians and the fingerprint, once with the default of
-// queries re-reading every transform first and once with that off (the step has just read them,
-// so both see the same shapes); the other benchmarks time the same parts the usual way.
+// queries re-reading the changed transforms first and once with that off (the step has just read
+// them, so both see the same shapes); the other benchmarks time the same parts the usual way.
+// The movers' positions are kept in double, as the workload's reference runs do, and handed to
+// the transforms rounded; the rays start from the same rounded centres the colliders sit at.
 
 #include <benchmark/benchmark.h>
 
@@ -13,6 +15,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <memory>
 #include <random>
 #include <unordered_map>
 #include <vector>
@@ -31,9 +34,9 @@ using engine::Vector3;
 
 constexpr int kColliders = 1000;
 constexpr int kMovers = 100;
-constexpr float kArea = 400.0f;
-constexpr float kSpeed = 8.0f;
-constexpr float kStep = 0.02f;
+constexpr double kArea = 400.0;
+constexpr double kSpeed = 8.0;
+constexpr double kStep = 0.02;
 constexpr float kRayLength = 20.0f;
 constexpr int kWarmUpSteps = 50;
 constexpr int kTimedSteps = 1000;
@@ -59,10 +62,10 @@ class Workload {
     };
     engine::Scene& scene = runtime_.GetScene();
     for (int i = 0; i < kColliders; ++i) {
-      const float x = static_cast<float>(uniform(0, kArea));
-      const float z = static_cast<float>(uniform(0, kArea));
+      const double x = uniform(0, kArea);
+      const double z = uniform(0, kArea);
       engine::GameObject& go = scene.CreateObject("c" + std::to_string(i));
-      go.transform().SetPosition({x, 0, z});
+      go.transform().SetPosition({static_cast<float>(x), 0, static_cast<float>(z)});
       engine::Collider* collider = nullptr;
       if (i % 2 == 0) {
         auto& sphere = go.AddComponent<engine::SphereCollider>();
@@ -82,8 +85,8 @@ class Workload {
       collider->SetTrigger(true);
       if (i < kMovers) {
         const double heading = uniform(0, kTwoPi);
-        velocity_.push_back({static_cast<float>(kSpeed * std::cos(heading)), 0,
-                             static_cast<float>(kSpeed * std::sin(heading))});
+        velocity_.push_back({kSpeed * std::cos(heading), kSpeed * std::sin(heading)});
+        position_.push_back({x, z});
       }
       colliders_.push_back(collider);
       index_[collider] = i;
@@ -91,16 +94,15 @@ class Workload {
   }
 
   void Move() {
-    for (int i = 0; i < kMovers; ++i) {
-      engine::Transform& t = colliders_[static_cast<size_t>(i)]->transform();
-      Vector3 p = t.Position() + velocity_[static_cast<size_t>(i)] * kStep;
-      p.x = Wrap(p.x);
-      p.z = Wrap(p.z);
-      t.SetPosition(p);
+    for (size_t i = 0; i < kMovers; ++i) {
+      Planar& p = position_[i];
+      p.x = Wrap(p.x + velocity_[i].x * kStep);
+      p.z = Wrap(p.z + velocity_[i].z * kStep);
+      colliders_[i]->transform().SetPosition({static_cast<float>(p.x), 0, static_cast<float>(p.z)});
     }
   }
 
-  void Collide() { world_->PhysicsStep(kStep); }
+  void Collide() { world_->PhysicsStep(static_cast<float>(kStep)); }
 
   // One probe per mover from its centre along its velocity; returns the hits.
   int Rays(double& distanceSum) {
@@ -108,8 +110,10 @@ class Workload {
     engine::RaycastHit hit;
     for (int i = 0; i < kMovers; ++i) {
       const engine::Collider* self = colliders_[static_cast<size_t>(i)];
-      if (world_->Raycast(self->transform().Position(), velocity_[static_cast<size_t>(i)],
-                          kRayLength, hit, engine::kAllLayers, true, self)) {
+      const Planar& v = velocity_[static_cast<size_t>(i)];
+      const Vector3 direction{static_cast<float>(v.x), 0, static_cast<float>(v.z)};
+      if (world_->Raycast(self->transform().Position(), direction, kRayLength, hit,
+                          engine::kAllLayers, true, self)) {
         ++hits;
         distanceSum += hit.distance;
       }
@@ -128,16 +132,22 @@ class Workload {
   const engine::PhysicsStepStats& Stats() const { return world_->LastStepStats(); }
 
  private:
-  static float Wrap(float v) {
-    if (v >= kArea) v -= kArea;
-    if (v < 0.0f) v += kArea;
+  struct Planar {
+    double x = 0;
+    double z = 0;
+  };
+
+  static double Wrap(double v) {
+    if (v >= kArea) return v - kArea;
+    if (v < 0.0) return v + kArea;
     return v;
   }
 
   engine::Runtime runtime_;
   engine::PhysicsWorld* world_ = nullptr;
   std::vector<engine::Collider*> colliders_;
-  std::vector<Vector3> velocity_;
+  std::vector<Planar> velocity_;
+  std::vector<Planar> position_;
   std::unordered_map<const engine::Collider*, int> index_;
   std::vector<engine::ColliderPair> pairs_;
 };
@@ -242,8 +252,9 @@ void BM_PhysicsCollision(benchmark::State& state) {
 }
 BENCHMARK(BM_PhysicsCollision)->Unit(benchmark::kMicrosecond);
 
-// The 100 probe rays on a world that stands still; arg 1 re-reads the transforms per ray
-// (the default), arg 0 uses the shapes of the last step.
+// The 100 probe rays after a real step each time (the step is not timed), so the rays meet a
+// world that has just moved, as in the workload; arg 1 re-reads the changed transforms first
+// (the default), arg 0 uses the shapes of the step.
 void BM_PhysicsRays(benchmark::State& state) {
   Workload w(state.range(0) != 0);
   for (int s = 0; s < kWarmUpSteps; ++s) {
@@ -251,8 +262,39 @@ void BM_PhysicsRays(benchmark::State& state) {
     w.Collide();
   }
   double distanceSum = 0;
-  for (auto _ : state) benchmark::DoNotOptimize(w.Rays(distanceSum));
+  for (auto _ : state) {
+    state.PauseTiming();
+    w.Move();
+    w.Collide();
+    state.ResumeTiming();
+    benchmark::DoNotOptimize(w.Rays(distanceSum));
+  }
 }
 BENCHMARK(BM_PhysicsRays)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
+
+// Registering many colliders at once (a big scene loading): each registration must cost the
+// same however many came before. Arg: the number of colliders; the objects are made untimed.
+void BM_PhysicsRegister(benchmark::State& state) {
+  const int count = static_cast<int>(state.range(0));
+  std::unique_ptr<engine::Runtime> runtime;
+  for (auto _ : state) {
+    state.PauseTiming();
+    runtime.reset();  // the last world goes untimed too
+    runtime = std::make_unique<engine::Runtime>();
+    engine::PhysicsWorld& world = runtime->Service<engine::PhysicsWorld>();
+    std::vector<engine::GameObject*> objects;
+    for (int i = 0; i < count; ++i) {
+      engine::GameObject& go = runtime->GetScene().CreateObject("c");
+      go.transform().SetPosition({static_cast<float>(i % 400), 0, static_cast<float>(i / 400)});
+      objects.push_back(&go);
+    }
+    state.ResumeTiming();
+    for (engine::GameObject* go : objects) go->AddComponent<engine::SphereCollider>().SetRadius(1);
+    engine::RaycastHit hit;
+    benchmark::DoNotOptimize(world.Raycast({0, 0, -1}, {0, 0, 1}, 10, hit));
+  }
+  state.SetItemsProcessed(state.iterations() * count);
+}
+BENCHMARK(BM_PhysicsRegister)->Arg(1000)->Arg(16000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

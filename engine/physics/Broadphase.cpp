@@ -6,171 +6,158 @@
 namespace engine {
 namespace {
 
-// More stripes than this buy little and cost memory for colliders that span them all.
-constexpr int kMaxStripes = 64;
+// Cells per axis at most, and cells in all at most per proxy: finer grids buy little.
+constexpr int kMaxCellsPerAxis = 1024;
+constexpr double kMaxCellsPerProxy = 4.0;
+// Wider than this many average widths on a grid axis: kept apart from the grid.
+constexpr double kWideFactor = 8.0;
+constexpr uint32_t kNoIndex = UINT32_MAX;
 
 }  // namespace
 
 void Broadphase::Add(const BroadphaseProxy& proxy) {
-  const int ax = axis_;
-  auto at = std::upper_bound(proxies_.begin(), proxies_.end(), proxy.lo[ax],
-                             [ax](float v, const BroadphaseProxy& p) { return v < p.lo[ax]; });
-  proxies_.insert(at, proxy);
-  if (proxy.active) widest_ = std::max(widest_, proxy.hi[ax] - proxy.lo[ax]);
-  stripesStale_ = true;
-  IndexSlots();
+  if (indexOfSlot_.size() <= proxy.slot) indexOfSlot_.resize(proxy.slot + 1u, kNoIndex);
+  indexOfSlot_[proxy.slot] = static_cast<uint32_t>(proxies_.size());
+  proxies_.push_back(proxy);
+  stale_ = true;
 }
 
 void Broadphase::Remove(uint32_t slot) {
-  auto it = std::find_if(proxies_.begin(), proxies_.end(),
-                         [slot](const BroadphaseProxy& p) { return p.slot == slot; });
-  if (it != proxies_.end()) proxies_.erase(it);
-  stripesStale_ = true;  // widest_ may stay too wide for a while, which is harmless
-  IndexSlots();
-}
-
-void Broadphase::IndexSlots() {
-  size_t slots = 0;
-  for (const BroadphaseProxy& p : proxies_) slots = std::max<size_t>(slots, p.slot + 1u);
-  indexOfSlot_.resize(slots);
-  for (size_t i = 0; i < proxies_.size(); ++i)
-    indexOfSlot_[proxies_[i].slot] = static_cast<uint32_t>(i);
+  if (slot >= indexOfSlot_.size() || indexOfSlot_[slot] == kNoIndex) return;
+  // Order means nothing here: the last proxy fills the hole.
+  const uint32_t at = indexOfSlot_[slot];
+  proxies_[at] = proxies_.back();
+  indexOfSlot_[proxies_[at].slot] = at;
+  proxies_.pop_back();
+  indexOfSlot_[slot] = kNoIndex;
+  stale_ = true;
 }
 
 void Broadphase::ChooseAxes() {
-  // Sweep along the axis of largest spread of centres, so the fewest intervals overlap on it, and
-  // cut stripes across the next one.
-  double sum[3] = {};
-  double sumSq[3] = {};
-  size_t count = 0;
+  // The grid spans the two axes of largest extent; the third is only compared.
+  float lo[3] = {0, 0, 0};
+  float hi[3] = {0, 0, 0};
+  bool any = false;
   for (const BroadphaseProxy& p : proxies_) {
     if (!p.active) continue;
-    ++count;
     for (int a = 0; a < 3; ++a) {
-      const double c = 0.5 * (static_cast<double>(p.lo[a]) + p.hi[a]);
-      sum[a] += c;
-      sumSq[a] += c * c;
+      lo[a] = any ? std::min(lo[a], p.lo[a]) : p.lo[a];
+      hi[a] = any ? std::max(hi[a], p.hi[a]) : p.hi[a];
     }
+    any = true;
   }
-  if (count < 2) return;
-  double variance[3];
-  for (int a = 0; a < 3; ++a) {
-    const double mean = sum[a] / static_cast<double>(count);
-    variance[a] = sumSq[a] / static_cast<double>(count) - mean * mean;
-  }
-  int best = axis_;
-  for (int a = 0; a < 3; ++a)
-    if (variance[a] > variance[best]) best = a;
-  // Hysteresis: switching costs a full sort, so only switch for a clear gain.
-  if (best != axis_ && variance[best] > 1.5 * variance[axis_]) {
-    axis_ = best;
-    needsFullSort_ = true;
-  }
-  const int u = (axis_ + 1) % 3;
-  const int v = (axis_ + 2) % 3;
-  stripeAxis_ = variance[u] >= variance[v] ? u : v;
+  int order[3] = {0, 2, 1};
+  std::stable_sort(std::begin(order), std::end(order),
+                   [&](int a, int b) { return hi[a] - lo[a] > hi[b] - lo[b]; });
+  axisU_ = order[0];
+  axisV_ = order[1];
+  axisW_ = order[2];
 }
 
-void Broadphase::Sort() {
+void Broadphase::Rebuild() {
+  stale_ = false;
   // The spread of a scene changes slowly; looking at it now and then is enough.
-  if (sortsSinceAxisCheck_++ % 32 == 0) ChooseAxes();
-  const int ax = axis_;
-  auto byLow = [ax](const BroadphaseProxy& a, const BroadphaseProxy& b) {
-    return a.lo[ax] < b.lo[ax];
-  };
-  if (needsFullSort_) {
-    std::sort(proxies_.begin(), proxies_.end(), byLow);
-    needsFullSort_ = false;
-  } else {
-    // Insertion sort: near-linear on an almost sorted list; a big reshuffle (teleports) falls
-    // back to a full sort instead of going quadratic.
-    const size_t n = proxies_.size();
-    size_t budget = 4 * n + 64;
-    for (size_t i = 1; i < n; ++i) {
-      if (!byLow(proxies_[i], proxies_[i - 1])) continue;
-      const BroadphaseProxy moving = proxies_[i];
-      size_t j = i;
-      while (j > 0 && byLow(moving, proxies_[j - 1]) && budget > 0) {
-        proxies_[j] = proxies_[j - 1];
-        --j;
-        --budget;
-      }
-      proxies_[j] = moving;
-      if (budget == 0) {
-        std::sort(proxies_.begin(), proxies_.end(), byLow);
-        break;
-      }
-    }
-  }
-  float widest = 0.0f;
-  for (const BroadphaseProxy& p : proxies_)
-    if (p.active) widest = std::max(widest, p.hi[ax] - p.lo[ax]);
-  widest_ = widest;
-  stripesStale_ = true;
-  IndexSlots();
-}
-
-void Broadphase::BuildStripes() {
-  stripesStale_ = false;
-  const int ax = axis_;
-  const int sa = stripeAxis_;
-  const int ta = 3 - ax - sa;
-
-  // Stripe geometry: about two average collider widths per stripe. Locals, not members, in the
-  // loops: stores through `this` would be reloaded on every proxy.
-  float lowest = 0.0f;
-  float highest = 0.0f;
-  double widths = 0.0;
-  size_t count = 0;
-  for (const BroadphaseProxy& p : proxies_) {
-    if (!p.active) continue;
-    lowest = count == 0 ? p.lo[sa] : std::min(lowest, p.lo[sa]);
-    highest = count == 0 ? p.hi[sa] : std::max(highest, p.hi[sa]);
-    widths += static_cast<double>(p.hi[sa]) - p.lo[sa];
-    ++count;
-  }
-  stripes_ = 1;
-  stripeOrigin_ = lowest;
-  stripeScale_ = 0.0f;
-  const double range = static_cast<double>(highest) - lowest;
-  if (count > 1 && range > 0.0) {
-    const double width = std::max(2.0 * widths / static_cast<double>(count), range / kMaxStripes);
-    stripes_ = std::clamp(static_cast<int>(std::ceil(range / width)), 1, kMaxStripes);
-    stripeScale_ = static_cast<float>(stripes_ / range);
-  }
-
-  // Counting pass, then fill in sweep order so every stripe comes out sorted.
+  if (rebuildsSinceAxisCheck_++ % 32 == 0) ChooseAxes();
+  const int au = axisU_;
+  const int av = axisV_;
+  const int aw = axisW_;
   const size_t n = proxies_.size();
-  spans_.resize(n);
-  stripeBegin_.assign(static_cast<size_t>(stripes_) + 1, 0);
-  size_t* begin = stripeBegin_.data();
+
+  // Wide means wider than kWideFactor average widths as of the last rebuild (a lag that costs
+  // nothing: which proxies are set apart changes the work, never the result). One pass sets
+  // them apart and measures the rest for the cells.
+  const double limitU = lastWidthU_ > 0.0 ? kWideFactor * lastWidthU_ : HUGE_VAL;
+  const double limitV = lastWidthV_ > 0.0 ? kWideFactor * lastWidthV_ : HUGE_VAL;
+  wide_.clear();
+  wideRank_.assign(n, kNotWide);
+  float loU = 0.0f, hiU = 0.0f, loV = 0.0f, hiV = 0.0f;
+  double sumU = 0.0, sumV = 0.0;
+  size_t gridded = 0;
   for (size_t i = 0; i < n; ++i) {
     const BroadphaseProxy& p = proxies_[i];
     if (!p.active) continue;
-    const int first = StripeOf(p.lo[sa]);
-    const int last = StripeOf(p.hi[sa]);
-    spans_[i] = {static_cast<int16_t>(first), static_cast<int16_t>(last)};
-    for (int k = first; k <= last; ++k) ++begin[k + 1];
+    const double du = static_cast<double>(p.hi[au]) - p.lo[au];
+    const double dv = static_cast<double>(p.hi[av]) - p.lo[av];
+    if (du > limitU || dv > limitV) {
+      wideRank_[i] = static_cast<uint32_t>(wide_.size());
+      wide_.push_back(static_cast<uint32_t>(i));
+      continue;
+    }
+    sumU += du;
+    sumV += dv;
+    loU = gridded ? std::min(loU, p.lo[au]) : p.lo[au];
+    hiU = gridded ? std::max(hiU, p.hi[au]) : p.hi[au];
+    loV = gridded ? std::min(loV, p.lo[av]) : p.lo[av];
+    hiV = gridded ? std::max(hiV, p.hi[av]) : p.hi[av];
+    ++gridded;
   }
-  for (int k = 1; k <= stripes_; ++k) begin[k] += begin[k - 1];
-  entries_.resize(begin[stripes_]);
-  cursor_.assign(stripeBegin_.begin(), stripeBegin_.end() - 1);
-  size_t* cursor = cursor_.data();
+  const double wu = gridded ? sumU / static_cast<double>(gridded) : 0.0;
+  const double wv = gridded ? sumV / static_cast<double>(gridded) : 0.0;
+  lastWidthU_ = wu;
+  lastWidthV_ = wv;
+
+  // Cells about three average widths across, fewer when that would make too many.
+  auto cells = [](double range, double width) {
+    if (!(range > 0.0) || !(width > 0.0)) return 1;
+    return std::clamp(static_cast<int>(std::ceil(range / (3.0 * width))), 1, kMaxCellsPerAxis);
+  };
+  cellsU_ = cells(static_cast<double>(hiU) - loU, wu);
+  cellsV_ = cells(static_cast<double>(hiV) - loV, wv);
+  const double budget = kMaxCellsPerProxy * static_cast<double>(gridded) + 1.0;
+  while (static_cast<double>(cellsU_) * cellsV_ > budget) {
+    cellsU_ = std::max(1, cellsU_ / 2);
+    cellsV_ = std::max(1, cellsV_ / 2);
+  }
+  originU_ = loU;
+  originV_ = loV;
+  scaleU_ = hiU > loU ? static_cast<float>(cellsU_ / (static_cast<double>(hiU) - loU)) : 0.0f;
+  scaleV_ = hiV > loV ? static_cast<float>(cellsV_ / (static_cast<double>(hiV) - loV)) : 0.0f;
+
+  // Counting pass, then fill. Locals only in the loops: the stores below could otherwise alias
+  // the members and force reloads.
+  const size_t cellsU = static_cast<size_t>(cellsU_);
+  const int nu = cellsU_;
+  const int nv = cellsV_;
+  const float ou = originU_;
+  const float ov = originV_;
+  const float su = scaleU_;
+  const float sv = scaleV_;
+  const size_t cellCount = cellsU * static_cast<size_t>(nv);
+  cellBegin_.assign(cellCount + 1, 0);
+  spans_.resize(n);
+  uint32_t* begin = cellBegin_.data();
+  Span* spans = spans_.data();
+  const uint32_t* wideRank = wideRank_.data();
+  const BroadphaseProxy* proxies = proxies_.data();
+  for (size_t i = 0; i < n; ++i) {
+    const BroadphaseProxy& p = proxies[i];
+    if (!p.active || wideRank[i] != kNotWide) continue;
+    const Span s{Cell(p.lo[au], ou, su, nu), Cell(p.hi[au], ou, su, nu), Cell(p.lo[av], ov, sv, nv),
+                 Cell(p.hi[av], ov, sv, nv)};
+    spans[i] = s;
+    for (int v = s.v0; v <= s.v1; ++v) {
+      uint32_t* row = begin + static_cast<size_t>(v) * cellsU + 1;
+      for (int u = s.u0; u <= s.u1; ++u) ++row[u];
+    }
+  }
+  for (size_t c = 1; c <= cellCount; ++c) begin[c] += begin[c - 1];
+  entries_.resize(begin[cellCount]);
+  cursor_.assign(cellBegin_.begin(), cellBegin_.end() - 1);
+  uint32_t* cursor = cursor_.data();
   Entry* entries = entries_.data();
   for (size_t i = 0; i < n; ++i) {
-    const BroadphaseProxy& p = proxies_[i];
-    if (!p.active) continue;
-    const Entry e{
-        p.lo[ax], p.hi[ax], p.lo[sa], p.hi[sa], p.lo[ta], p.hi[ta], static_cast<uint32_t>(i)};
-    for (int k = spans_[i].first; k <= spans_[i].last; ++k) entries[cursor[k]++] = e;
+    const BroadphaseProxy& p = proxies[i];
+    if (!p.active || wideRank[i] != kNotWide) continue;
+    const Entry e{{p.lo[au], p.lo[av], p.lo[aw]},
+                  {p.hi[au], p.hi[av], p.hi[aw]},
+                  static_cast<uint32_t>(i),
+                  p.moved};
+    const Span s = spans[i];
+    for (int v = s.v0; v <= s.v1; ++v) {
+      uint32_t* row = cursor + static_cast<size_t>(v) * cellsU;
+      for (int u = s.u0; u <= s.u1; ++u) entries[row[u]++] = e;
+    }
   }
-}
-
-size_t Broadphase::FirstAtOrAbove(float value) const {
-  const int ax = axis_;
-  auto it = std::lower_bound(proxies_.begin(), proxies_.end(), value,
-                             [ax](const BroadphaseProxy& p, float v) { return p.lo[ax] < v; });
-  return static_cast<size_t>(it - proxies_.begin());
 }
 
 }  // namespace engine

@@ -33,10 +33,8 @@ void RayBox(const Vector3& origin, const Vector3& direction, float maxDistance, 
 }  // namespace
 
 void PhysicsWorld::PrepareQuery() {
-  // Queries in a row with nothing moved in between need no new read of the transforms.
-  if (!autoSync_ || Transform::ChangeCount() == syncedTransforms_) return;
-  SyncShapes(false);
-  syncedTransforms_ = Transform::ChangeCount();
+  // Only the colliders whose transforms changed since their last read are read again.
+  if (autoSync_) SyncMoved();
 }
 
 bool PhysicsWorld::Accepts(const BroadphaseProxy& proxy, int layerMask, bool includeTriggers,

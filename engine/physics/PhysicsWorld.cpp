@@ -2,6 +2,7 @@
 #include "engine/physics/PhysicsWorld.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "engine/core/Log.h"
 #include "engine/physics/Collider.h"
@@ -26,8 +27,11 @@ PhysicsWorld::PhysicsWorld(Runtime& /*runtime*/) {
 
 PhysicsWorld::~PhysicsWorld() {
   // The scene goes before the services, so this only matters for colliders that outlive it.
-  for (Slot& slot : slots_)
-    if (slot.collider) slot.collider->world_ = nullptr;
+  for (Slot& slot : slots_) {
+    if (!slot.collider) continue;
+    slot.collider->world_ = nullptr;
+    slot.transform->SetChangeListener(nullptr, 0);
+  }
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -45,6 +49,7 @@ void PhysicsWorld::SetLayerCollision(int a, int b, bool collide) {
     layerMasks_[a] &= ~(1u << b);
     layerMasks_[b] &= ~(1u << a);
   }
+  retestAllPairs_ = true;
 }
 
 bool PhysicsWorld::GetLayerCollision(int a, int b) const {
@@ -76,6 +81,7 @@ void PhysicsWorld::Register(Collider& collider) {
   collider.world_ = this;
   collider.slot_ = slot;
   ++colliderCount_;
+  Listen(slot);
 
   BroadphaseProxy proxy;
   proxy.slot = slot;
@@ -83,10 +89,46 @@ void PhysicsWorld::Register(Collider& collider) {
   broadphase_.Add(proxy);
 }
 
+void PhysicsWorld::Listen(uint32_t slot) {
+  // Colliders on one transform form a list headed by the slot the transform tells.
+  Slot& s = slots_[slot];
+  Transform& t = *s.transform;
+  s.nextOnTransform = t.GetChangeListener() == this ? t.ChangeListenerTag() : UINT32_MAX;
+  t.SetChangeListener(this, slot);
+}
+
+void PhysicsWorld::StopListening(uint32_t slot) {
+  Slot& s = slots_[slot];
+  Transform& t = *s.transform;
+  if (t.GetChangeListener() != this) return;
+  uint32_t head = t.ChangeListenerTag();
+  if (head == slot) {
+    head = s.nextOnTransform;
+  } else {
+    for (uint32_t k = head; k != UINT32_MAX; k = slots_[k].nextOnTransform) {
+      if (slots_[k].nextOnTransform != slot) continue;
+      slots_[k].nextOnTransform = s.nextOnTransform;
+      break;
+    }
+  }
+  if (head == UINT32_MAX)
+    t.SetChangeListener(nullptr, 0);
+  else
+    t.SetChangeListener(this, head);
+}
+
+void PhysicsWorld::OnTransformChanged(uint32_t tag) {
+  for (uint32_t k = tag; k != UINT32_MAX; k = slots_[k].nextOnTransform) {
+    if (slots_[k].queued) continue;
+    slots_[k].queued = true;
+    dirtySlots_.push_back(k);
+  }
+}
+
 void PhysicsWorld::Refresh(Collider& collider) {
   if (collider.world_ != this) return;
   if (SyncSlot(collider.slot_, broadphase_.ProxyOfSlot(collider.slot_), true, true))
-    broadphase_.Sort();
+    broadphase_.MarkChanged();
 }
 
 void PhysicsWorld::Unregister(Collider& collider) {
@@ -103,22 +145,26 @@ void PhysicsWorld::RemoveSlot(Collider& collider, bool notifyOthers) {
     return;
 
   // End every pair of this collider now; the other sides that saw the enter get their exit.
+  // The pairs are found through the slot's list from the last step and only marked ended, so
+  // this costs the collider's own pairs, not all of them.
   const size_t base = endedScratch_.size();
-  size_t kept = 0;
-  for (size_t i = 0; i < pairs_.size(); ++i) {
-    const Pair& p = pairs_[i];
-    if (p.slotA != slot && p.slotB != slot) {
-      pairs_[kept++] = p;
-      continue;
+  const uint32_t id = slots_[slot].id;
+  if (slot + 1u < pairsOfSlotBegin_.size()) {
+    for (uint32_t k = pairsOfSlotBegin_[slot]; k < pairsOfSlotBegin_[slot + 1u]; ++k) {
+      Pair& p = pairs_[pairsOfSlot_[k]];
+      const bool selfIsA = p.slotA == slot && static_cast<uint32_t>(p.key >> 32) == id;
+      const bool selfIsB = p.slotB == slot && static_cast<uint32_t>(p.key) == id;
+      // An ended pair, or one of an earlier collider that had this slot.
+      if (p.ended || (!selfIsA && !selfIsB)) continue;
+      p.ended = true;
+      const uint32_t otherSlot = selfIsA ? p.slotB : p.slotA;
+      const uint8_t otherBit = selfIsA ? 2 : 1;
+      if (notifyOthers && (p.entered & otherBit))
+        endedScratch_.push_back({slots_[otherSlot].collider, otherSlot, slots_[otherSlot].id});
     }
-    const bool selfIsA = p.slotA == slot;
-    const uint32_t otherSlot = selfIsA ? p.slotB : p.slotA;
-    const uint8_t otherBit = selfIsA ? 2 : 1;
-    if (notifyOthers && (p.entered & otherBit))
-      endedScratch_.push_back({slots_[otherSlot].collider, otherSlot, slots_[otherSlot].id});
   }
-  pairs_.resize(kept);
 
+  StopListening(slot);
   broadphase_.Remove(slot);
   slots_[slot] = Slot{};
   shapes_[slot] = WorldShape{};
@@ -163,35 +209,50 @@ bool PhysicsWorld::SyncSlot(uint32_t slot, BroadphaseProxy& proxy, bool force, b
     proxy.hi[1] = hi.y;
     proxy.hi[2] = hi.z;
   }
-  if (flags || changed) {
-    const auto layer = static_cast<uint8_t>(s.owner->Layer());
-    const bool trigger = s.collider->IsTrigger();
-    const bool active = !s.nonFinite && !s.collider->IsPendingDestroy();
-    changed |= proxy.layer != layer || proxy.trigger != trigger || proxy.active != active;
-    proxy.slot = slot;
-    proxy.layer = layer;
-    proxy.trigger = trigger;
-    proxy.active = active;
-  }
+  if (flags || changed) changed |= SyncFlags(slot, proxy);
+  proxy.moved |= changed;
   return changed;
 }
 
-void PhysicsWorld::SyncShapes(bool flags) {
+bool PhysicsWorld::SyncFlags(uint32_t slot, BroadphaseProxy& proxy) {
+  const Slot& s = slots_[slot];
+  const auto layer = static_cast<uint8_t>(s.owner->Layer());
+  const bool trigger = s.collider->IsTrigger();
+  const bool active = !s.nonFinite && !s.collider->IsPendingDestroy();
+  const bool changed = proxy.layer != layer || proxy.trigger != trigger || proxy.active != active;
+  proxy.moved |= changed;
+  proxy.slot = slot;
+  proxy.layer = layer;
+  proxy.trigger = trigger;
+  proxy.active = active;
+  return changed;
+}
+
+void PhysicsWorld::SyncMoved() {
   bool changed = false;
-  // Slot order keeps the world's own arrays in sequence; only the transforms are far apart.
-  for (uint32_t slot = 0; slot < slots_.size(); ++slot) {
-    if (!slots_[slot].collider) continue;
-    // Between steps only the transform is read; the proxy is touched when something changed.
-    if (!flags && slots_[slot].transform->LocalToWorldMatrix() == matrices_[slot]) continue;
-    changed |= SyncSlot(slot, broadphase_.ProxyOfSlot(slot), false, flags);
+  for (uint32_t slot : dirtySlots_) {
+    Slot& s = slots_[slot];
+    // A slot freed (and maybe taken again) since it was queued is read all the same: harmless.
+    if (!s.collider || !s.queued) continue;
+    s.queued = false;
+    changed |= SyncSlot(slot, broadphase_.ProxyOfSlot(slot), false, false);
   }
-  // Nothing moved (queries in a row, a world at rest): the order still holds.
-  if (changed) broadphase_.Sort();
+  dirtySlots_.clear();
+  if (changed) broadphase_.MarkChanged();
+}
+
+void PhysicsWorld::SyncShapes(bool flags) {
+  SyncMoved();
+  if (!flags) return;
+  // Layers and destroy requests are not announced: the step reads them for everyone.
+  bool changed = false;
+  for (uint32_t slot = 0; slot < slots_.size(); ++slot)
+    if (slots_[slot].collider) changed |= SyncFlags(slot, broadphase_.ProxyOfSlot(slot));
+  if (changed) broadphase_.MarkChanged();
 }
 
 void PhysicsWorld::SyncTransforms() {
   SyncShapes(true);
-  syncedTransforms_ = Transform::ChangeCount();
 }
 
 void PhysicsWorld::PhysicsStep(float /*fixedDeltaTime*/) {
@@ -206,23 +267,44 @@ void PhysicsWorld::PhysicsStep(float /*fixedDeltaTime*/) {
 }
 
 void PhysicsWorld::FindPairs() {
+  // Two colliders that stayed as they were since the last step meet exactly as they did then:
+  // their pairs are carried over and only pairs with a changed side are tested again.
+  const bool retestAll = retestAllPairs_;
+  retestAllPairs_ = false;
   current_.clear();
-  broadphase_.ForEachOverlap([this](const BroadphaseProxy& p, const BroadphaseProxy& q) {
-    if (!p.trigger && !q.trigger) return;
-    if (!((layerMasks_[p.layer] >> q.layer) & 1u)) return;
-    if (!ShapesOverlap(shapes_[p.slot], shapes_[q.slot])) return;
-    const Slot& a = slots_[p.slot];
-    const Slot& b = slots_[q.slot];
-    if (a.owner == b.owner) return;
-    Pair pair;
-    const bool aFirst = a.id < b.id;
-    pair.key = aFirst ? PairKey(a.id, b.id) : PairKey(b.id, a.id);
-    pair.slotA = aFirst ? p.slot : q.slot;
-    pair.slotB = aFirst ? q.slot : p.slot;
-    current_.push_back(pair);
-  });
-  std::sort(current_.begin(), current_.end(),
-            [](const Pair& x, const Pair& y) { return x.key < y.key; });
+  if (!retestAll) {
+    for (const Pair& p : pairs_) {
+      if (p.ended) continue;
+      if (broadphase_.ProxyOfSlot(p.slotA).moved || broadphase_.ProxyOfSlot(p.slotB).moved)
+        continue;
+      current_.push_back(p);
+    }
+  }
+  const size_t carried = current_.size();
+  broadphase_.ForEachOverlap(
+      [this, retestAll](const BroadphaseProxy& p, const BroadphaseProxy& q) {
+        if (!p.trigger && !q.trigger) return;
+        if (!((layerMasks_[p.layer] >> q.layer) & 1u)) return;
+        if (!ShapesOverlap(shapes_[p.slot], shapes_[q.slot])) return;
+        const Slot& a = slots_[p.slot];
+        const Slot& b = slots_[q.slot];
+        if (a.owner == b.owner) return;
+        Pair pair;
+        const bool aFirst = a.id < b.id;
+        pair.key = aFirst ? PairKey(a.id, b.id) : PairKey(b.id, a.id);
+        pair.slotA = aFirst ? p.slot : q.slot;
+        pair.slotB = aFirst ? q.slot : p.slot;
+        current_.push_back(pair);
+      },
+      !retestAll);
+  broadphase_.ClearMoved();
+  // The carried pairs are in order already; sort the fresh ones and merge.
+  auto byKey = [](const Pair& x, const Pair& y) { return x.key < y.key; };
+  const auto middle = current_.begin() + static_cast<std::ptrdiff_t>(carried);
+  std::sort(middle, current_.end(), byKey);
+  merged_.clear();
+  std::merge(current_.begin(), middle, middle, current_.end(), std::back_inserter(merged_), byKey);
+  current_.swap(merged_);
 }
 
 void PhysicsWorld::DiffPairs() {
@@ -246,6 +328,11 @@ void PhysicsWorld::DiffPairs() {
     c.entered = p.entered;
     return c;
   };
+  // Pairs ended by an unregister since the last step have had their exits already.
+  size_t kept = 0;
+  for (const Pair& p : pairs_)
+    if (!p.ended) pairs_[kept++] = p;
+  pairs_.resize(kept);
   size_t i = 0;
   size_t j = 0;
   while (i < pairs_.size() || j < current_.size()) {
@@ -263,11 +350,29 @@ void PhysicsWorld::DiffPairs() {
     }
   }
   pairs_.swap(current_);
+  IndexPairsBySlot();
   stats_.colliders = colliderCount_;
   stats_.pairs = static_cast<int>(pairs_.size());
   stats_.enters = static_cast<int>(enterCalls_.size());
   stats_.stays = static_cast<int>(stayCalls_.size());
   stats_.exits = static_cast<int>(exitCalls_.size());
+}
+
+void PhysicsWorld::IndexPairsBySlot() {
+  // Counting pass, then fill in pair order so each slot's list stays in key order.
+  pairsOfSlotBegin_.assign(slots_.size() + 1, 0);
+  for (const Pair& p : pairs_) {
+    ++pairsOfSlotBegin_[p.slotA + 1u];
+    ++pairsOfSlotBegin_[p.slotB + 1u];
+  }
+  for (size_t s = 1; s < pairsOfSlotBegin_.size(); ++s)
+    pairsOfSlotBegin_[s] += pairsOfSlotBegin_[s - 1];
+  pairsOfSlot_.resize(pairsOfSlotBegin_.back());
+  slotCursor_.assign(pairsOfSlotBegin_.begin(), pairsOfSlotBegin_.end() - 1);
+  for (size_t i = 0; i < pairs_.size(); ++i) {
+    pairsOfSlot_[slotCursor_[pairs_[i].slotA]++] = static_cast<uint32_t>(i);
+    pairsOfSlot_[slotCursor_[pairs_[i].slotB]++] = static_cast<uint32_t>(i);
+  }
 }
 
 void PhysicsWorld::Deliver() {
@@ -324,10 +429,16 @@ bool PhysicsWorld::ReceivesExitNow(Collider& receiver) const {
 
 PhysicsWorld::Pair* PhysicsWorld::FindPair(uint64_t key, uint32_t hint) {
   // Unless a handler ended pairs meanwhile, the pair is still where the step put it.
-  if (hint < pairs_.size() && pairs_[hint].key == key) return &pairs_[hint];
-  auto it = std::lower_bound(pairs_.begin(), pairs_.end(), key,
-                             [](const Pair& p, uint64_t k) { return p.key < k; });
-  return it != pairs_.end() && it->key == key ? &*it : nullptr;
+  // Pairs stay in place until the next step (ended ones are only marked), so the hint holds.
+  Pair* p = nullptr;
+  if (hint < pairs_.size() && pairs_[hint].key == key) {
+    p = &pairs_[hint];
+  } else {
+    auto it = std::lower_bound(pairs_.begin(), pairs_.end(), key,
+                               [](const Pair& q, uint64_t k) { return q.key < k; });
+    if (it != pairs_.end() && it->key == key) p = &*it;
+  }
+  return p && !p->ended ? p : nullptr;
 }
 
 const PhysicsWorld::Pair* PhysicsWorld::FindPair(uint64_t key) const {
@@ -339,7 +450,8 @@ const PhysicsWorld::Pair* PhysicsWorld::FindPair(uint64_t key) const {
 
 void PhysicsWorld::GetOverlappingPairs(std::vector<ColliderPair>& out) const {
   out.clear();
-  for (const Pair& p : pairs_) out.push_back({slots_[p.slotA].collider, slots_[p.slotB].collider});
+  for (const Pair& p : pairs_)
+    if (!p.ended) out.push_back({slots_[p.slotA].collider, slots_[p.slotB].collider});
 }
 
 bool PhysicsWorld::AreOverlapping(const Collider& a, const Collider& b) const {

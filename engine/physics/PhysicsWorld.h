@@ -30,7 +30,8 @@
 // so nothing reaches a disabled collider's object or a deleted collider.
 //
 // Queries see the colliders where their objects stand now: each query first re-reads the
-// transforms (see SetAutoSyncTransforms) and leaves out colliders waiting for destruction.
+// transforms that changed since (see SetAutoSyncTransforms) and leaves out colliders waiting for
+// destruction. The world listens to its colliders' transforms, so it re-reads only those.
 // A ray that starts inside a volume does not hit that volume.
 
 #include <cstdint>
@@ -43,12 +44,12 @@
 #include "engine/physics/RaycastHit.h"
 #include "engine/physics/WorldShape.h"
 #include "engine/scene/Runtime.h"
+#include "engine/scene/Transform.h"
 
 namespace engine {
 
 class Collider;
 class GameObject;
-class Transform;
 
 /// Layer mask with every layer set.
 inline constexpr int kAllLayers = ~0;
@@ -68,7 +69,7 @@ struct PhysicsStepStats {
   int exits = 0;      ///< pairs that ended by the step's own test
 };
 
-class PhysicsWorld : public RuntimeService {
+class PhysicsWorld : public RuntimeService, private Transform::ChangeListener {
  public:
   /// Made by Runtime::Service<PhysicsWorld>(); one per runtime.
   explicit PhysicsWorld(Runtime& runtime);
@@ -112,8 +113,8 @@ class PhysicsWorld : public RuntimeService {
 
   /// Re-reads every collider's transform now (steps and, by default, queries do this).
   void SyncTransforms();
-  /// On (default): every query re-reads the transforms first, which costs one pass over the
-  /// colliders. Off: queries see transforms as of the last step or SyncTransforms; layers,
+  /// On (default): every query first re-reads the transforms that changed since the last read.
+  /// Off: queries see transforms as of the last step or SyncTransforms; layers,
   /// enabling, collider fields and destroy requests show at once all the same.
   void SetAutoSyncTransforms(bool on) { autoSync_ = on; }
   /// Whether queries re-read the transforms first.
@@ -145,13 +146,16 @@ class PhysicsWorld : public RuntimeService {
     Transform* transform = nullptr;
     GameObject* owner = nullptr;
     uint32_t id = 0;  // registration number; never reused, so it tells registrations apart
+    uint32_t nextOnTransform = UINT32_MAX;  // next slot whose collider shares the transform
     bool nonFinite = false;
+    bool queued = false;  // on dirtySlots_
   };
   struct Pair {
     uint64_t key = 0;  // (earlier id << 32) | later id
     uint32_t slotA = 0;
     uint32_t slotB = 0;
     uint8_t entered = 0;  // bit 0: A got its enter, bit 1: B got its enter
+    bool ended = false;   // ended by an unregister after the step; dropped at the next one
   };
   enum class CallKind : uint8_t { Enter, Stay, Exit };
   struct PendingCall {
@@ -184,14 +188,22 @@ class PhysicsWorld : public RuntimeService {
   void Forget(Collider& collider);   // silent removal, for a collider deleted while registered
   void Refresh(Collider& collider);  // a field changed: queries see it at once
   void RemoveSlot(Collider& collider, bool notifyOthers);
+  void Listen(uint32_t slot);
+  void StopListening(uint32_t slot);
+  // A transform of colliders moved: `tag` is the first of their slots.
+  void OnTransformChanged(uint32_t tag) override;
 
   // step parts
   // Re-reads one collider; `force` recomputes the shape even if the transform stayed, `flags`
   // also re-reads layer, trigger and destroy state. True when its proxy changed.
   bool SyncSlot(uint32_t slot, BroadphaseProxy& proxy, bool force, bool flags);
+  // Re-reads layer, trigger and destroy state only.
+  bool SyncFlags(uint32_t slot, BroadphaseProxy& proxy);
   void SyncShapes(bool flags);
+  void SyncMoved();
   void FindPairs();
   void DiffPairs();
+  void IndexPairsBySlot();
   void Deliver();
   void DeliverCall(CallKind kind, const PendingCall& call);
   bool SideIsLive(Collider* collider, uint32_t slot, uint32_t id) const;
@@ -211,13 +223,21 @@ class PhysicsWorld : public RuntimeService {
   std::vector<WorldShape> shapes_;   // by slot
   std::vector<Matrix4x4> matrices_;  // by slot: the world matrix the shape was computed from
   std::vector<uint32_t> freeSlots_;
+  std::vector<uint32_t> dirtySlots_;  // slots whose transform changed since their last read
   Broadphase broadphase_;
   uint32_t layerMasks_[32];
   uint32_t nextId_ = 1;
   int colliderCount_ = 0;
 
-  std::vector<Pair> pairs_;    // sorted by key: the pairs as of the last step
-  std::vector<Pair> current_;  // scratch of the step
+  std::vector<Pair> pairs_;  // sorted by key: the pairs as of the last step
+  // Each slot's pairs as positions in pairs_, as of the last step: slot s has
+  // pairsOfSlot_[pairsOfSlotBegin_[s], pairsOfSlotBegin_[s + 1]).
+  std::vector<uint32_t> pairsOfSlotBegin_;
+  std::vector<uint32_t> pairsOfSlot_;
+  std::vector<uint32_t> slotCursor_;  // IndexPairsBySlot's scratch
+  std::vector<Pair> current_;         // scratch of the step
+  std::vector<Pair> merged_;          // scratch of the step
+  bool retestAllPairs_ = true;        // the layer rules changed: carry no pair over
   std::vector<PendingCall> exitCalls_;
   std::vector<PendingCall> enterCalls_;
   std::vector<PendingCall> stayCalls_;
@@ -225,7 +245,6 @@ class PhysicsWorld : public RuntimeService {
   std::vector<Candidate> candidates_;    // query scratch
   PhysicsStepStats stats_;
   bool autoSync_ = true;
-  uint64_t syncedTransforms_ = ~uint64_t{0};  // Transform::ChangeCount() at the last sync
   bool delivering_ = false;
   bool unloading_ = false;
 };

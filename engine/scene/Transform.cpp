@@ -157,6 +157,8 @@ Transform* Transform::Find(std::string_view path) const {
 
 void Transform::MarkDirty() {
   ++changeCount_;
+  // A child still dirty was told when it went dirty and has not been read since.
+  if (listener_) listener_->OnTransformChanged(listenerTag_);
   if (dirty_) {
     // Children may still hold clean caches computed before this transform went dirty.
     for (Transform* child : children_)

@@ -85,6 +85,23 @@ class Transform {
   /// between (physics queries skip re-reading shapes then).
   static uint64_t ChangeCount() { return changeCount_; }
 
+  /// Told on every change that may move this transform in the world (its own or one above it),
+  /// so a system that caches world poses re-reads only what moved. One per transform.
+  class ChangeListener {
+   public:
+    virtual void OnTransformChanged(uint32_t tag) = 0;
+
+   protected:
+    ~ChangeListener() = default;
+  };
+  /// Sets (or with nullptr clears) the listener and the tag it is called with.
+  void SetChangeListener(ChangeListener* listener, uint32_t tag) {
+    listener_ = listener;
+    listenerTag_ = tag;
+  }
+  ChangeListener* GetChangeListener() const { return listener_; }
+  uint32_t ChangeListenerTag() const { return listenerTag_; }
+
  private:
   friend class Scene;
 
@@ -95,6 +112,8 @@ class Transform {
   static inline uint64_t changeCount_ = 0;
 
   GameObject& owner_;
+  ChangeListener* listener_ = nullptr;
+  uint32_t listenerTag_ = 0;
   Transform* parent_ = nullptr;
   std::vector<Transform*> children_;
   Vector3 localPosition_;

@@ -168,4 +168,59 @@ TEST(PhysicsBroadphase, KeepsOrderAcrossAddAndRemove) {
   EXPECT_EQ(found, (std::vector<std::pair<uint32_t, uint32_t>>{{0, 2}, {2, 3}}));
 }
 
+// One wall far wider than everything else is tested on its own by queries; the others must still
+// be found, and so must the wall, wherever along it a ray ends.
+TEST(PhysicsBroadphase, AWideColliderNeitherHidesNorIsHidden) {
+  RandomWorld t(300);
+  auto& wall = t.Object("wall", {75, 0, 20});
+  t.colliders.push_back(&PhysicsTestScene::Box(wall, {400, 1, 1}));
+  t.Step();
+  wall.transform().SetPosition({75.5f, 0, 20});  // a second sort of the grid knows it is wide
+  t.Step();
+  std::mt19937 rng(11);
+  std::uniform_real_distribution<float> along(-120.0f, 270.0f);
+  int wallHits = 0;
+  for (int i = 0; i < 300; ++i) {
+    // Rays across the wall (from z 10 to z 30) and rays among the small colliders.
+    const bool across = i % 2 == 0;
+    const Vector3 origin = across ? Vector3{along(rng), 0, 10} : t.Spot(150, 40);
+    const Vector3 dir = across ? Vector3{0, 0, 1} : Vector3{1, 0, 0.3f}.Normalized();
+    engine::RaycastHit hit;
+    const bool found = t.world().Raycast(origin, dir, 20.0f, hit);
+    const float expected = t.BruteForceRay(origin, dir, 20.0f);
+    ASSERT_EQ(found, expected >= 0) << "ray " << i;
+    if (!found) continue;
+    EXPECT_NEAR(hit.distance, expected, 1e-4f) << "ray " << i;
+    if (hit.collider == t.colliders.back()) ++wallHits;
+  }
+  EXPECT_GT(wallHits, 20);  // rays beyond the small colliders' reach still meet the wall
+  std::vector<Collider*> near;
+  t.world().OverlapSphere({-100, 0, 20}, 1.0f, near);
+  EXPECT_EQ(near, std::vector<Collider*>{t.colliders.back()});
+}
+
+// Registering and unregistering many colliders between steps (a scene load, a wave despawning)
+// must leave the broadphase exactly as if they had been there from the start.
+TEST(PhysicsBroadphase, ManyAddsAndRemovesBetweenStepsKeepPairsAndHitsExact) {
+  RandomWorld t(400);
+  t.Step();
+  for (size_t i = 0; i < t.colliders.size(); i += 3) t.colliders[i]->SetEnabled(false);
+  // Queries between the removals and the next step already see the change.
+  for (int i = 0; i < 50; ++i) {
+    const Vector3 origin = t.Spot(150, 40);
+    engine::RaycastHit hit;
+    const bool found = t.world().Raycast(origin, {1, 0, 0}, 40.0f, hit);
+    const float expected = t.BruteForceRay(origin, {1, 0, 0}, 40.0f);
+    ASSERT_EQ(found, expected >= 0) << "ray " << i;
+    if (found) {
+      EXPECT_NEAR(hit.distance, expected, 1e-4f);
+    }
+  }
+  t.Step();
+  EXPECT_EQ(t.WorldPairs(), t.BruteForcePairs());
+  for (size_t i = 0; i < t.colliders.size(); i += 6) t.colliders[i]->SetEnabled(true);
+  t.Step();
+  EXPECT_EQ(t.WorldPairs(), t.BruteForcePairs());
+}
+
 }  // namespace

@@ -59,6 +59,27 @@ TEST(PhysicsLifecycle, VanishingColliderGivesTheOtherSideItsExitAtOnce) {
   }
 }
 
+// A collider that takes over a freed slot before the next step must not inherit the old
+// collider's pairs: ending it tells nobody, and the pairs of others stay as they were.
+TEST(PhysicsLifecycle, ReusedSlotDoesNotEndThePairsOfItsFormerHolder) {
+  ZoneAndShip t;
+  GameObject& buoy = t.Ball("buoy", {-1.5f, 0, 0}, 1);
+  t.Step();
+  t.TakeLog();
+  auto* ship = t.ship.GetComponent<engine::Collider>();
+  auto* buoyCollider = buoy.GetComponent<engine::Collider>();
+  ship->SetEnabled(false);
+  EXPECT_EQ(t.TakeLog(), Log{"zone exit ship"});
+  GameObject& gull = t.Ball("gull", {50, 0, 0}, 1);  // far away, in the ship's old slot
+  gull.GetComponent<engine::Collider>()->SetEnabled(false);
+  EXPECT_TRUE(t.TakeLog().empty());
+  ASSERT_TRUE(t.world().AreOverlapping(*t.zone.GetComponent<engine::Collider>(), *buoyCollider));
+  buoyCollider->SetEnabled(false);
+  EXPECT_EQ(t.TakeLog(), Log{"zone exit buoy"});
+  t.Step();
+  EXPECT_TRUE(t.TakeLog().empty());
+}
+
 TEST(PhysicsLifecycle, DisablingTheZoneSideTellsTheShip) {
   ZoneAndShip t;
   t.zone.GetComponent<engine::Collider>()->SetEnabled(false);

@@ -258,6 +258,35 @@ TEST(PhysicsTriggers, CallsComeOnlyFromPhysicsSteps) {
             (Log{"zone stay ship", "ship stay zone", "zone stay ship", "ship stay zone"}));
 }
 
+// The world re-reads only colliders whose transforms announced a change; moving an ancestor
+// must count as moving every collider below it, for queries and for pairs alike, also when the
+// ancestor moves twice before anyone reads the child.
+TEST(PhysicsTriggers, MovingAnAncestorMovesTheCollidersBelowIt) {
+  PhysicsTestScene t;
+  t.Ball("zone", {0, 0, 0}, 2);
+  engine::GameObject& fleet = t.scene().CreateObject("fleet");
+  engine::GameObject& group = t.scene().CreateObject("group");
+  group.transform().SetParent(&fleet.transform(), false);
+  engine::GameObject& ship = t.Ball("ship", {2.5f, 0, 0}, 1);
+  ship.transform().SetParent(&group.transform(), true);
+  t.Step();
+  EXPECT_EQ(t.TakeLog(), (Log{"zone enter ship", "ship enter zone"}));
+
+  fleet.transform().SetPosition({10, 0, 0});
+  fleet.transform().SetPosition({20, 0, 0});
+  engine::RaycastHit hit;
+  ASSERT_TRUE(t.world().Raycast({30, 0, 0}, {-1, 0, 0}, 20, hit));
+  EXPECT_EQ(hit.collider, ship.GetComponent<engine::Collider>());
+  EXPECT_NEAR(hit.distance, 6.5f, 1e-4f);  // the ship's far side, at x = 23.5
+  t.Step();
+  EXPECT_EQ(t.TakeLog(), (Log{"zone exit ship", "ship exit zone"}));
+
+  // Back without a query in between: the step alone must see it.
+  fleet.transform().SetPosition({0, 0, 0});
+  t.Step();
+  EXPECT_EQ(t.TakeLog(), (Log{"zone enter ship", "ship enter zone"}));
+}
+
 TEST(PhysicsTriggers, PairEndsWhenItStopsQualifying) {
   struct Change {
     const char* name;
