@@ -27,25 +27,27 @@
 namespace app {
 namespace {
 
-// The object at a '/' path from a root, hidden ones included; a bare name is looked up
-// anywhere, shown objects first.
+// The object at a '/' path from a root, or else from any object of the path's first name (so a
+// panel placed at run time can be named from itself); hidden ones included, shown ones first.
+// A bare name is looked up anywhere.
 engine::GameObject* Resolve(engine::Scene& scene, std::string_view path) {
   const size_t slash = path.find('/');
-  if (slash == std::string_view::npos) {
-    if (engine::GameObject* shown = scene.Find(path)) return shown;
-    std::vector<engine::GameObject*> all;
-    scene.AllObjects(all);
-    for (engine::GameObject* object : all)
-      if (object->Name() == path) return object;
-    return nullptr;
-  }
-  const std::string_view root = path.substr(0, slash);
+  const std::string_view first = path.substr(0, slash);
+  std::vector<engine::GameObject*> all;
+  scene.AllObjects(all);
   engine::GameObject* hidden = nullptr;
-  for (engine::GameObject* object : scene.Roots()) {
-    if (object->Name() != root) continue;
-    if (engine::Transform* t = object->transform().Find(path.substr(slash + 1))) {
-      if (t->gameObject().ActiveInHierarchy()) return &t->gameObject();
-      if (!hidden) hidden = &t->gameObject();
+  for (int pass = 0; pass < 2; ++pass) {  // roots first, then any object
+    for (engine::GameObject* object : all) {
+      if (object->Name() != first) continue;
+      if (pass == 0 && object->transform().Parent()) continue;
+      engine::GameObject* found = object;
+      if (slash != std::string_view::npos) {
+        engine::Transform* t = object->transform().Find(path.substr(slash + 1));
+        found = t ? &t->gameObject() : nullptr;
+      }
+      if (!found) continue;
+      if (found->ActiveInHierarchy()) return found;
+      if (!hidden) hidden = found;
     }
   }
   return hidden;
