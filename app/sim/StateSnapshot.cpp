@@ -11,6 +11,9 @@
 #include "game/core/Currency.h"
 #include "game/core/GameData.h"
 #include "game/core/Wallet.h"
+#include "game/missions/Mission.h"
+#include "game/missions/MissionConditionBase.h"
+#include "game/missions/MissionsManager.h"
 #include "game/ship/CharacterHealth.h"
 #include "game/ship/ShipStatsHolder.h"
 #include "game/ui/BasePopup.h"
@@ -41,6 +44,23 @@ std::string OpenPopups(engine::Runtime& runtime) {
   for (const engine::GameObject* object : open)
     names += (names.empty() ? "" : ", ") + object->Name();
   return names.empty() ? "none" : names;
+}
+
+// "3 of 11: Sink foes of level 2 (1/5)", or why there is none.
+std::string LiveMission() {
+  game::MissionsManager* missions = game::MissionsManager::Instance();
+  if (!missions) return "no missions here";
+  const int index = game::MissionsManager::GetCurrentMissionIdx();
+  const int count = missions->GetMissionsCount();
+  game::Mission* mission = missions->GetCurrentMission();
+  game::MissionConditionBase* condition = mission ? mission->condition.Get() : nullptr;
+  if (!condition) return "all " + std::to_string(count) + " done";
+  char text[240];
+  std::snprintf(text, sizeof text, "%d of %d: %s (%d/%d)%s", index + 1, count,
+                condition->GetDescription().c_str(), condition->CurrentProgress(),
+                condition->Target(),
+                missions->IsCurrentMissionCompleted() ? ", reward waiting" : "");
+  return text;
 }
 
 }  // namespace
@@ -82,6 +102,7 @@ std::string StateSnapshot(engine::Runtime& runtime) {
   out += line;
   out += "  wallet: " + WalletBalances() + "\n";
   out += "  levels: " + LevelsLine() + "\n";
+  out += "  mission: " + LiveMission() + "\n";
   out += "  popups open: " + OpenPopups(runtime) + "\n";
   game::GameData* data = game::GameData::Instance();
   engine::GameObject* ship = data ? data->character.Get() : nullptr;
