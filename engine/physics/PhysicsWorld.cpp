@@ -282,7 +282,7 @@ void PhysicsWorld::FindPairs() {
   }
   const size_t carried = current_.size();
   broadphase_.ForEachOverlap(
-      [this, retestAll](const BroadphaseProxy& p, const BroadphaseProxy& q) {
+      [this](const BroadphaseProxy& p, const BroadphaseProxy& q) {
         if (!p.trigger && !q.trigger) return;
         if (!((layerMasks_[p.layer] >> q.layer) & 1u)) return;
         if (!ShapesOverlap(shapes_[p.slot], shapes_[q.slot])) return;
