@@ -39,27 +39,7 @@ constexpr int kLighthouse = 260;  // frames for a lighthouse level's demonstrati
 
 game::BuildingBase* BuildingOf(BuildingType type) {
   game::GameData* data = game::GameData::Instance();
-  if (!data) return nullptr;
-  engine::GameObject* object = nullptr;
-  switch (type) {
-    case BuildingType::Lighthouse:
-      object = data->lighthouse.Get();
-      break;
-    case BuildingType::Shipyard:
-      object = data->shipyard.Get();
-      break;
-    case BuildingType::Marketplace:
-      object = data->market.Get();
-      break;
-    case BuildingType::Brothel:
-      object = data->brothel.Get();
-      break;
-    case BuildingType::Academy:
-      object = data->academy.Get();
-      break;
-    default:
-      break;
-  }
+  engine::GameObject* object = data ? data->BuildingObject(type) : nullptr;
   return object ? object->GetComponent<game::BuildingBase>() : nullptr;
 }
 

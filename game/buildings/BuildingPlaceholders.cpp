@@ -17,30 +17,9 @@ engine::GameObject* Popup(engine::Ref<engine::GameObject> UIManager::*slot) {
 }  // namespace
 
 BuildingBase* BuildingPlaceholderBase::FindBuilding(BuildingType type) const {
-  if (GameData* data = GameData::Instance()) {
-    engine::GameObject* object = nullptr;
-    switch (type) {
-      case BuildingType::Lighthouse:
-        object = data->lighthouse.Get();
-        break;
-      case BuildingType::Shipyard:
-        object = data->shipyard.Get();
-        break;
-      case BuildingType::Marketplace:
-        object = data->market.Get();
-        break;
-      case BuildingType::Brothel:
-        object = data->brothel.Get();
-        break;
-      case BuildingType::Academy:
-        object = data->academy.Get();
-        break;
-      default:
-        break;
-    }
-    if (object)
+  if (GameData* data = GameData::Instance())
+    if (engine::GameObject* object = data->BuildingObject(type))
       if (auto* building = object->GetComponent<BuildingBase>()) return building;
-  }
   for (engine::Transform* t = transform().Parent(); t; t = t->Parent())
     if (auto* building = t->gameObject().GetComponent<BuildingBase>()) return building;
   return nullptr;

@@ -70,6 +70,23 @@ void GameData::Fields(engine::FieldVisitor& v) {
 
 // ----------------------------------------------------------------------------- lifecycle
 
+engine::GameObject* GameData::BuildingObject(BuildingType type) const {
+  switch (type) {
+    case BuildingType::Lighthouse:
+      return lighthouse.Get();
+    case BuildingType::Shipyard:
+      return shipyard.Get();
+    case BuildingType::Marketplace:
+      return market.Get();
+    case BuildingType::Brothel:
+      return brothel.Get();
+    case BuildingType::Academy:
+      return academy.Get();
+    default:
+      return nullptr;
+  }
+}
+
 void GameData::Awake() {
   // Deliberately no SetInstance(): GameData is always found by the scene search.
   runtime().Service<engine::TweenManager>();

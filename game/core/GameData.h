@@ -68,6 +68,9 @@ class GameData : public SingletonComponent<GameData> {
   engine::Ref<engine::GameObject> academy;
   engine::Ref<engine::GameObject> market;
   engine::Ref<engine::GameObject> brothel;
+  /// The link of a kind of building above, or nullptr (no such building here, or not a kind
+  /// that exists).
+  engine::GameObject* BuildingObject(BuildingType type) const;
   /// Templates: the rate-us popup, the lost-cargo pile, dropped loot with and without barrels,
   /// and the floating warning text (whose first Text label shows the warning).
   engine::TemplateRef rateUs;

@@ -17,21 +17,7 @@ namespace {
 // The scene's building of a kind, through GameData's building links (each building's own object).
 engine::GameObject* BuildingObject(BuildingType type) {
   GameData* data = FindInScene<GameData>();
-  if (!data) return nullptr;
-  switch (type) {
-    case BuildingType::Lighthouse:
-      return data->lighthouse.Get();
-    case BuildingType::Shipyard:
-      return data->shipyard.Get();
-    case BuildingType::Marketplace:
-      return data->market.Get();
-    case BuildingType::Brothel:
-      return data->brothel.Get();
-    case BuildingType::Academy:
-      return data->academy.Get();
-    default:
-      return nullptr;
-  }
+  return data ? data->BuildingObject(type) : nullptr;
 }
 
 }  // namespace

@@ -2,29 +2,15 @@
 
 #include "engine/core/EnumNames.h"
 #include "game/buildings/BuildingShipyard.h"
-#include "game/core/GameData.h"
 #include "game/missions/ConditionText.h"
 #include "game/publisher/Vorlane.h"
-#include "game/ship/ShipStatsHolder.h"
 
 namespace game {
 
 std::optional<int> MissionConditionUpgradeShip::StatLevel(CellType type) {
-  const ShipStatsHolder stats = GameData::ShipStats();
-  switch (type) {
-    case CellType::Damage:
-      return stats.Damage();
-    case CellType::Guns:
-      return stats.Guns();
-    case CellType::Speed:
-      return stats.Speed();
-    case CellType::Health:
-      return stats.Health();
-    case CellType::Hold:
-      return stats.Hold();
-    default:
-      return std::nullopt;
-  }
+  // None and Visual are no stat: their missions never move.
+  if (type == CellType::None || type == CellType::Visual) return std::nullopt;
+  return BuildingShipyard::StoredLevel(type);
 }
 
 void MissionConditionUpgradeShip::Initialize() {
