@@ -8,34 +8,16 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "game/core/GameData.h"
-#include "game/core/Wallet.h"
-#include "game/loot/LootFlight.h"
 #include "game/loot/LootScene.h"
-#include "game/loot/TakeBarrels.h"
-#include "game/ship/Farming.h"
-#include "game/ui/HealthBar.h"
 #include "game/ui/TemplateResolver.h"
 #include "game/ui/UIIslandMarker.h"
 
 namespace game {
-namespace {
-
-constexpr float kFxLifetime = 2.0f;
-
-}  // namespace
 
 void TakeLostedLoot::Fields(engine::FieldVisitor& v) {
-  v.Field("Size", Size);
-  v.Field("Reason", Reason);
-  v.Field("_GetFX", _GetFX);
+  PileFields(v);
   v.Field("Marker", Marker);
-  v.Field("lootTemplate", lootTemplate);
-  v.Field("lootMoveCurve", lootMoveCurve);
-  v.Field("lootBezierPivotMin", lootBezierPivotMin);
-  v.Field("lootBezierPivotMax", lootBezierPivotMax);
-  v.Field("lootScaleMinMax", lootScaleMinMax);
-  v.Field("lootScaleCurve", lootScaleCurve);
-  v.Field("lootTimeMinMax", lootTimeMinMax);
+  FlightFields(v);
 }
 
 engine::GameObject* TakeLostedLoot::SpawnLostLoot(engine::Scene& scene, engine::Vector3 position,
@@ -74,45 +56,15 @@ void TakeLostedLoot::OnDestroy() {
 }
 
 void TakeLostedLoot::TakingItem(engine::Collider& other) {
-  TakeLostedLoot* pile = other.gameObject().GetComponent<TakeLostedLoot>();
-  if (!pile || pile->isTaken) return;
-  Wallet* wallet = Wallet::Instance();
-  Farming* hold = LootScene::Hold(scene());
-  if (!wallet || !hold) return;
-  const int held = wallet->GetCount(Currency::Barrel);
-  const int capacity = hold->HoldSize();
-  if (held >= capacity) {
-    if (GameData* data = LootScene::Data(scene())) data->ShowWarningText(hold->cargoIsFull());
-    return;
-  }
-  const int taken = TakeBarrels::Fit(held, capacity, pile->Size);
-  pile->TakeLoot(taken);
-  pile->isTaken = true;
-  engine::Ref<TakeLostedLoot> self(pile);
-  pile->FlyToUi(taken, [self, taken] {
-    if (TakeLostedLoot* p = self.Get()) p->ShowPickup(taken);
-  });
-  if (taken < pile->startSize) {
-    pile->startSize -= taken;
-    pile->Size = pile->startSize;
-  }
+  Take(other.gameObject().GetComponent<TakeLostedLoot>());
 }
 
 void TakeLostedLoot::TakeLoot(int size) {
-  if (Wallet* wallet = Wallet::Instance(); wallet && size > 0)
-    wallet->Increase(Currency::Barrel, size, Reason, true);
+  Credit(size, true);
 }
 
 void TakeLostedLoot::FlyToUi(int count, std::function<void()> callback) {
-  LootFlight flight;
-  flight.icon = TemplateResolver::Resolve(lootTemplate);
-  flight.moveCurve = lootMoveCurve;
-  flight.pivotMin = lootBezierPivotMin;
-  flight.pivotMax = lootBezierPivotMax;
-  flight.scaleMinMax = lootScaleMinMax;
-  flight.scaleCurve = lootScaleCurve;
-  flight.timeMinMax = lootTimeMinMax;
-  FlyingIcons::Settings settings = flight.Settings(Currency::Barrel, count, transform().Position());
+  FlyingIcons::Settings settings = FlightSettings(count);
   // The wallet refreshed the counter already; a landing only settles it.
   settings.landing = FlyingIcons::Landing::FinalizeCount;
   engine::Ref<TakeLostedLoot> self(this);
@@ -129,15 +81,6 @@ void TakeLostedLoot::FlyToUi(int count, std::function<void()> callback) {
     gameObject().SetActive(false);
   else
     isTaken = false;
-}
-
-void TakeLostedLoot::ShowPickup(int taken) {
-  if (const engine::Template* fx = TemplateResolver::Resolve(_GetFX)) {
-    if (engine::GameObject* burst =
-            scene().Instantiate(*fx, transform().Position(), transform().Rotation()))
-      scene().Destroy(*burst, kFxLifetime);
-  }
-  if (HealthBar* bar = LootScene::ShipBar(scene())) bar->ShowLootText(taken);
 }
 
 }  // namespace game
