@@ -26,6 +26,13 @@ void Heading(const char* title) {
   ImGui::TextUnformatted(title);
 }
 
+// A grey note that wraps at the window's edge.
+void Note(const char* text) {
+  ImGui::PushStyleColor(ImGuiCol_Text, ImGui::GetStyleColorVec4(ImGuiCol_TextDisabled));
+  ImGui::TextWrapped("%s", text);
+  ImGui::PopStyleColor();
+}
+
 std::string Label(const char* text, const std::string& id) {
   return std::string(text) + "##" + id;
 }
@@ -73,6 +80,8 @@ bool DevMenu::Init(GLFWwindow* window, std::string& error) {
   style.GrabMinSize = 18.0f;
   style.TouchExtraPadding = ImVec2(2.0f, 2.0f);
   style.WindowRounding = 4.0f;
+  // Opaque enough to read over a busy scene.
+  style.Colors[ImGuiCol_WindowBg].w = 0.97f;
   style.ScaleAllSizes(scale);
   if (!ImGui_ImplGlfw_InitForOpenGL(window, true) || !ImGui_ImplOpenGL3_Init("#version 330 core")) {
     error = "cannot set up the developer menu";
@@ -136,10 +145,6 @@ void DevMenu::Draw(DevMenuModel& model) {
       rect_[3] = at.y + extent.y;
     }
     if (shown) {
-      if (!status_.empty()) {
-        ImGui::TextWrapped("%s", status_.c_str());
-        ImGui::Separator();
-      }
       if (ImGui::BeginTabBar("pages", ImGuiTabBarFlags_FittingPolicyScroll)) {
         if (ImGui::BeginTabItem("Wallet")) {
           DrawWallet(model);
@@ -167,6 +172,11 @@ void DevMenu::Draw(DevMenuModel& model) {
         }
         ImGui::EndTabBar();
       }
+      // Below the pages, so a message never moves the buttons under a finger.
+      if (!status_.empty()) {
+        ImGui::Separator();
+        ImGui::TextWrapped("%s", status_.c_str());
+      }
     }
     ImGui::End();
   }
@@ -175,8 +185,7 @@ void DevMenu::Draw(DevMenuModel& model) {
 }
 
 void DevMenu::DrawWallet(DevMenuModel& model) {
-  ImGui::TextDisabled(model.UsesWallet() ? "Wallet of the scene"
-                                         : "Stored balances (no wallet in the scene)");
+  Note(model.UsesWallet() ? "Wallet of the scene" : "Stored balances (no wallet in the scene)");
   ImGui::SetNextItemWidth(ImGui::GetFontSize() * 9.0f);
   ImGui::InputInt("amount", &amount_, 10, 1000);
   amount_ = std::max(amount_, 1);
@@ -205,7 +214,7 @@ void DevMenu::DrawWallet(DevMenuModel& model) {
 
 void DevMenu::DrawShip(DevMenuModel& model) {
   game::DevCheats& cheats = model.Cheats();
-  ImGui::TextDisabled("Stat levels, stored with their experience; the ship shows them at once.");
+  Note("Stat levels, stored with their experience; the ship shows them at once.");
   if (!ImGui::BeginTable("ship", 3, ImGuiTableFlags_RowBg | ImGuiTableFlags_SizingStretchProp))
     return;
   for (game::CellType stat : game::DevCheats::kShipStats) {
@@ -234,7 +243,7 @@ void DevMenu::DrawShip(DevMenuModel& model) {
 
 void DevMenu::DrawBuildings(DevMenuModel& model) {
   game::DevCheats& cheats = model.Cheats();
-  ImGui::TextDisabled("Raising builds as if bought (free); lowering reloads the island.");
+  Note("Raising builds as if bought (free); lowering reloads the island.");
   if (!ImGui::BeginTable("buildings", 3, ImGuiTableFlags_RowBg | ImGuiTableFlags_SizingStretchProp))
     return;
   for (game::BuildingType type : game::DevCheats::kBuildings) {
@@ -282,7 +291,7 @@ void DevMenu::DrawIsland(DevMenuModel& model) {
 
   Heading("Timers");
   if (ImGui::Button("Skip every timer")) status_ = SkipSummary(cheats.SkipAllTimers());
-  ImGui::TextDisabled("Chests, enemies and bosses, brothel, rum, coin chest, gift.");
+  Note("Chests, enemies and bosses, brothel, rum, coin chest, gift.");
 
   Heading("Voyages");
   if (ImGui::Button("Sail on to the next island"))
@@ -305,7 +314,7 @@ void DevMenu::DrawIsland(DevMenuModel& model) {
 void DevMenu::DrawAdverts() {
   const std::optional<game::AdvertOutcome> outcome = game::DevCheats::CurrentAdvertOutcome();
   if (!outcome) {
-    ImGui::TextDisabled("The game runs another publisher kit: outcomes are its own.");
+    Note("The game runs another publisher kit: outcomes are its own.");
     return;
   }
   ImGui::TextWrapped("What every rewarded advert gives from now on:");

@@ -10,6 +10,7 @@
 #include "engine/core/FloatChars.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Runtime.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"
 
@@ -91,7 +92,12 @@ class FieldWalker final : public engine::FieldVisitor {
     Add(InspectorFieldKind::Enum, name.empty() ? std::to_string(v) : std::string(name));
   }
   void ObjectReference(int currentId, std::function<void(engine::GameObject*)>) override {
-    Add(InspectorFieldKind::Reference, currentId ? "#" + std::to_string(currentId) : "none");
+    engine::Runtime* runtime = engine::Runtime::CurrentOrNull();
+    const engine::GameObject* object =
+        runtime && currentId ? runtime->GetScene().FindById(currentId) : nullptr;
+    std::string text = currentId ? "#" + std::to_string(currentId) : "none";
+    if (object) text = object->Name() + " " + text;
+    Add(InspectorFieldKind::Reference, std::move(text));
   }
   void TemplateReference(engine::TemplateRef& ref) override {
     Add(InspectorFieldKind::Template, ref.name.empty() ? "none" : ref.name);

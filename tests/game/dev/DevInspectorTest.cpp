@@ -107,7 +107,7 @@ TEST_F(DevInspectorTest, ListsEveryFieldWithItsPathKindAndValue) {
   }
   const InspectorField* target = At(fields, "target");
   ASSERT_NE(target, nullptr);
-  EXPECT_EQ(target->value, "#" + std::to_string(sample.target->GetInstanceID()));
+  EXPECT_EQ(target->value, "Target #" + std::to_string(sample.target->GetInstanceID()));
   // Declaration order is kept.
   EXPECT_EQ(fields.front().path, "count");
   EXPECT_EQ(fields.back().path, "target");
