@@ -31,6 +31,24 @@ bool Matches(const std::string& name, const char* filter) {
   return lower(name).find(lower(wanted)) != std::string::npos;
 }
 
+// A press counts when the finger did not wander: a drag that scrolls chooses nothing.
+bool Tapped(bool pressed) {
+  const ImGuiIO& io = ImGui::GetIO();
+  return pressed && io.MouseDragMaxDistanceSqr[0] < io.MouseDragThreshold * io.MouseDragThreshold;
+}
+
+// A finger dragged over the list scrolls it, as on a phone (a press that turns into a drag
+// leaves its button, so nothing is pressed); the scroll bar keeps its own drag.
+void DragScroll() {
+  if (!ImGui::IsWindowHovered(ImGuiHoveredFlags_AllowWhenBlockedByActiveItem) ||
+      !ImGui::IsMouseDragging(ImGuiMouseButton_Left))
+    return;
+  const float scrollBarLeft =
+      ImGui::GetWindowPos().x + ImGui::GetWindowWidth() - ImGui::GetStyle().ScrollbarSize;
+  if (ImGui::GetIO().MousePos.x >= scrollBarLeft) return;
+  ImGui::SetScrollY(ImGui::GetScrollY() - ImGui::GetIO().MouseDelta.y);
+}
+
 }  // namespace
 
 void DevInspectorPage::Draw(engine::Runtime& runtime) {
@@ -66,7 +84,7 @@ void DevInspectorPage::DrawObjects(engine::Runtime& runtime, float height) {
       ImGui::Indent(static_cast<float>(object.depth) * ImGui::GetFontSize() * 0.8f + 1.0f);
       const bool open = expanded_.count(object.id) > 0;
       if (object.hasChildren) {
-        if (ImGui::SmallButton(open ? "-" : "+")) {
+        if (Tapped(ImGui::SmallButton(open ? "-" : "+"))) {
           if (open)
             expanded_.erase(object.id);
           else
@@ -80,12 +98,13 @@ void DevInspectorPage::DrawObjects(engine::Runtime& runtime, float height) {
     }
     const std::string label = object.name + (object.active ? "" : "  (inactive)");
     if (!object.inActiveTree) ImGui::PushStyleColor(ImGuiCol_Text, ImVec4(0.6f, 0.6f, 0.6f, 1.0f));
-    if (ImGui::Selectable(label.c_str(), selected_ == object.id)) selected_ = object.id;
+    if (Tapped(ImGui::Selectable(label.c_str(), selected_ == object.id))) selected_ = object.id;
     if (!object.inActiveTree) ImGui::PopStyleColor();
     if (!filtering)
       ImGui::Unindent(static_cast<float>(object.depth) * ImGui::GetFontSize() * 0.8f + 1.0f);
     ImGui::PopID();
   }
+  DragScroll();
   ImGui::EndChild();
 }
 
@@ -123,9 +142,11 @@ void DevInspectorPage::DrawSelected(engine::Runtime& runtime) {
           if (ImGui::Checkbox(field.name.c_str(), &value))
             game::DevInspector::SetFlag(*component, field.path, value);
         } else if (field.IsNumber()) {
-          if (ImGui::SmallButton(" - ")) game::DevInspector::Step(*component, field.path, -step);
+          if (Tapped(ImGui::SmallButton(" - ")))
+            game::DevInspector::Step(*component, field.path, -step);
           ImGui::SameLine();
-          if (ImGui::SmallButton(" + ")) game::DevInspector::Step(*component, field.path, step);
+          if (Tapped(ImGui::SmallButton(" + ")))
+            game::DevInspector::Step(*component, field.path, step);
           ImGui::SameLine();
           ImGui::Text("%s = %s", field.name.c_str(), field.value.c_str());
         } else if (field.kind == game::InspectorFieldKind::Record) {
@@ -139,6 +160,7 @@ void DevInspectorPage::DrawSelected(engine::Runtime& runtime) {
     }
     ImGui::PopID();
   }
+  DragScroll();
   ImGui::EndChild();
 }
 

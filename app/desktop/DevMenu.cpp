@@ -298,6 +298,7 @@ void DevMenu::DrawIsland(DevMenuModel& model) {
     status_ = model.SailOn() ? "Sailing on." : "No scene flow here.";
   const int count = cheats.IslandCount();
   const int current = game::GameData::IslandNumber();
+  if (jumpTo_ < 0) jumpTo_ = current;
   jumpTo_ = std::clamp(jumpTo_, 0, std::max(0, count - 1));
   ImGui::Text("Island %d of %d: %s", current + 1, count, cheats.IslandTag(current).c_str());
   const int step = Stepper("jump");

@@ -47,7 +47,7 @@ class DevMenu {
   bool initialised_ = false;
   bool open_ = false;
   int amount_ = 100;
-  int jumpTo_ = 0;
+  int jumpTo_ = -1;     // island number the jump button goes to; -1 until first shown
   std::string status_;  // what the last action did
   float rect_[4] = {};  // the window last drawn: left, top, right, bottom (menu coordinates)
   DevInspectorPage inspector_;
