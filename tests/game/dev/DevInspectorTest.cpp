@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <limits>
 #include <string>
 #include <vector>
@@ -15,7 +16,10 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "game/core/Currency.h"
+#include "game/core/GameData.h"
+#include "game/ship/CharacterMovement.h"
 #include "tests/game/core/CoreFixture.h"
+#include "tests/game/islands/IslandsFixture.h"
 
 namespace game::testing {
 namespace {
@@ -177,6 +181,37 @@ TEST_F(DevInspectorTest, ObjectsComeInHierarchyOrderWithTheirActiveFlags) {
   EXPECT_FALSE(objects[1].inActiveTree) << "under an inactive parent";
   EXPECT_EQ(objects[3].id, buoy.GetInstanceID());
   EXPECT_TRUE(objects[3].inActiveTree);
+}
+
+// Every island as the game builds it: the tree reaches every object once, every component's
+// fields can be read, and an edit made through the listing reaches the live ship.
+class DevInspectorIslandsTest : public IslandsFixture {};
+
+TEST_F(DevInspectorIslandsTest, ListsEveryObjectOfEveryIslandAndEditsTheLiveShip) {
+  for (int island = 0; island < 7; ++island) {
+    SCOPED_TRACE("scene " + std::to_string(island));
+    ASSERT_TRUE(rt().LoadSceneNow(island));
+    rt().RunFrames(3, 0.02f);
+    engine::Scene& scene = rt().GetScene();
+    std::vector<engine::GameObject*> all;
+    scene.AllObjects(all);
+    size_t live = 0;
+    for (engine::GameObject* object : all) live += object->IsPendingDestroy() ? 0 : 1;
+    const std::vector<InspectorObject> listed = DevInspector::Objects(scene);
+    EXPECT_EQ(listed.size(), live);
+    std::vector<int> ids;
+    for (const InspectorObject& object : listed) ids.push_back(object.id);
+    std::sort(ids.begin(), ids.end());
+    EXPECT_EQ(std::adjacent_find(ids.begin(), ids.end()), ids.end()) << "an object listed twice";
+    for (engine::GameObject* object : all)
+      for (const auto& component : object->Components()) (void)DevInspector::Fields(*component);
+
+    auto* movement = GameData::Instance()->character->GetComponent<CharacterMovement>();
+    ASSERT_NE(movement, nullptr);
+    const int speed = movement->speed;
+    ASSERT_TRUE(DevInspector::Step(*movement, "speed", 3.0));
+    EXPECT_EQ(movement->speed, speed + 3);
+  }
 }
 
 }  // namespace
