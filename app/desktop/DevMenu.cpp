@@ -33,6 +33,17 @@ void Note(const char* text) {
   ImGui::PopStyleColor();
 }
 
+// A three-column table (name, value, buttons) whose columns keep their widths, so a button
+// never slides away from under a finger when a value grows.
+bool BeginRows(const char* id, float buttonsWidth) {
+  if (!ImGui::BeginTable(id, 3, ImGuiTableFlags_RowBg)) return false;
+  const float em = ImGui::GetFontSize();
+  ImGui::TableSetupColumn("name", ImGuiTableColumnFlags_WidthStretch);
+  ImGui::TableSetupColumn("value", ImGuiTableColumnFlags_WidthFixed, em * 6.0f);
+  ImGui::TableSetupColumn("do", ImGuiTableColumnFlags_WidthFixed, em * buttonsWidth);
+  return true;
+}
+
 std::string Label(const char* text, const std::string& id) {
   return std::string(text) + "##" + id;
 }
@@ -193,7 +204,7 @@ void DevMenu::DrawWallet(DevMenuModel& model) {
     ImGui::SameLine();
     if (ImGui::SmallButton(std::to_string(preset).c_str())) amount_ = preset;
   }
-  if (ImGui::BeginTable("wallet", 3, ImGuiTableFlags_RowBg | ImGuiTableFlags_SizingStretchProp)) {
+  if (BeginRows("wallet", 4.0f)) {
     for (game::Currency currency : DevMenuModel::kCurrencies) {
       const std::string name(DevMenuModel::Name(currency));
       ImGui::TableNextRow();
@@ -215,8 +226,7 @@ void DevMenu::DrawWallet(DevMenuModel& model) {
 void DevMenu::DrawShip(DevMenuModel& model) {
   game::DevCheats& cheats = model.Cheats();
   Note("Stat levels, stored with their experience; the ship shows them at once.");
-  if (!ImGui::BeginTable("ship", 3, ImGuiTableFlags_RowBg | ImGuiTableFlags_SizingStretchProp))
-    return;
+  if (!BeginRows("ship", 8.5f)) return;
   for (game::CellType stat : game::DevCheats::kShipStats) {
     const std::string name(engine::EnumToName(stat));
     const int level = game::DevCheats::ShipStatLevel(stat);
@@ -231,6 +241,7 @@ void DevMenu::DrawShip(DevMenuModel& model) {
     int wanted = level + Stepper(name.c_str());
     ImGui::SameLine();
     if (ImGui::Button(Label("Max", name).c_str())) wanted = last;
+    wanted = std::clamp(wanted, 0, last);
     if (wanted != level) {
       const int set = cheats.SetShipStatLevel(stat, wanted);
       status_ = name + " level " + std::to_string(set + 1) + "; ship level " +
@@ -244,8 +255,7 @@ void DevMenu::DrawShip(DevMenuModel& model) {
 void DevMenu::DrawBuildings(DevMenuModel& model) {
   game::DevCheats& cheats = model.Cheats();
   Note("Raising builds as if bought (free); lowering reloads the island.");
-  if (!ImGui::BeginTable("buildings", 3, ImGuiTableFlags_RowBg | ImGuiTableFlags_SizingStretchProp))
-    return;
+  if (!BeginRows("buildings", 8.5f)) return;
   for (game::BuildingType type : game::DevCheats::kBuildings) {
     const std::string name(engine::EnumToName(type));
     const int last = cheats.BuildingMaxLevel(type);
