@@ -108,7 +108,7 @@ void DesktopApp::OnMinimize(bool minimized) {
 
 void DesktopApp::OnMouseButton(bool down, engine::Vector2 point) {
   if (down) {
-    mouseToGame_ = !devMenu_.WantsPointer();
+    mouseToGame_ = !devMenu_.WantsPointer(point);
     if (mouseToGame_) router_->MouseDown(point);
   } else if (mouseToGame_) {
     mouseToGame_ = false;

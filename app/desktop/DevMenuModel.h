@@ -1,5 +1,6 @@
 #pragma once
-// What the developer menu shows and does, apart from drawing it: the six balances and grants.
+// What the developer menu shows and does, apart from drawing it: the six balances and grants
+// here, the other cheats in game::DevCheats.
 // Balances go through the scene's Wallet when there is one (so counters and missions hear of
 // the grant); without one they are read from and written to the preferences store directly,
 // under the same keys the wallet uses.
@@ -9,6 +10,7 @@
 
 #include "engine/scene/Runtime.h"
 #include "game/core/Currency.h"
+#include "game/dev/DevCheats.h"
 
 namespace desktop {
 
@@ -21,7 +23,11 @@ class DevMenuModel {
   /// Reason the wallet reports for grants from this menu.
   static constexpr std::string_view kGrantReason = "dev_menu";
 
-  explicit DevMenuModel(engine::Runtime& runtime) : runtime_(runtime) {}
+  explicit DevMenuModel(engine::Runtime& runtime) : runtime_(runtime), cheats_(runtime) {}
+
+  engine::Runtime& Runtime() { return runtime_; }
+  /// Ship, buildings, missions, timers, islands and adverts.
+  game::DevCheats& Cheats() { return cheats_; }
 
   /// The currency's display name ("BlackMark" ...), which is also its store key.
   static std::string_view Name(game::Currency currency);
@@ -39,6 +45,7 @@ class DevMenuModel {
 
  private:
   engine::Runtime& runtime_;
+  game::DevCheats cheats_;
 };
 
 }  // namespace desktop

@@ -97,6 +97,10 @@ class SceneTransition : public engine::Component {
   void GoingToNextIsland();
   /// Completes a manual voyage (runs from Update once IsTransition is set).
   void TransitionToNextIslandNoAuto();
+  /// The developer menu's jump: stores island number `islandNumber` and arrives there as a
+  /// voyage does (the island economy reset, the start bonus). False while not ready or for a
+  /// number outside the order.
+  bool JumpToIsland(int islandNumber);
   /// The main map button: enables the map's scrolling, shows the preview window, opens the map.
   void SetActiveMap();
   /// Shows or hides the sea map's close button.

@@ -161,6 +161,13 @@ void SceneTransition::SailOff() {
   StartRoutine(Arrival(OrderConfig().Island()));
 }
 
+bool SceneTransition::JumpToIsland(int islandNumber) {
+  if (!IsReady() || islandNumber < 0 || islandNumber >= OrderConfig().TotalIslands()) return false;
+  GameData::SetIslandNumber(islandNumber);
+  StartRoutine(Arrival(OrderConfig().Island()));
+  return true;
+}
+
 // ----------------------------------------------------------------------------- arrival
 
 engine::Routine SceneTransition::Arrival(int sceneNumber) {
