@@ -1,13 +1,19 @@
 #include "app/desktop/IconAtlas.h"
 
-#include <ft2build.h>
-#include FT_FREETYPE_H
-
 #include <algorithm>
 #include <cctype>
 #include <system_error>
 
+// The browser build has no FreeType (none ships for its compiler here): its sprites keep their
+// shapes and glyphs, as on a desktop without the icon font.
+#ifndef __EMSCRIPTEN__
+#include <ft2build.h>
+#include FT_FREETYPE_H
+#endif
+
 namespace desktop {
+
+#ifndef __EMSCRIPTEN__
 namespace {
 
 // A clear border around each icon keeps its neighbours out of the smaller mipmap levels.
@@ -32,6 +38,13 @@ IconAtlas::IconAtlas() = default;
 IconAtlas::~IconAtlas() {
   if (face_) FT_Done_Face(AsFace(face_));
 }
+#else
+struct IconAtlas::FreeType {};
+
+IconAtlas::IconAtlas() = default;
+
+IconAtlas::~IconAtlas() = default;
+#endif
 
 std::filesystem::path IconAtlas::FindIconFont() {
   static const char* const kFiles[] = {"/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf",
@@ -63,6 +76,16 @@ std::optional<char32_t> IconAtlas::ParseCodePoint(std::string_view icon) {
   return value;
 }
 
+#ifdef __EMSCRIPTEN__
+bool IconAtlas::Load(const std::filesystem::path&, std::string& error) {
+  error = "colour icons are not drawn in the browser";
+  return false;
+}
+
+std::optional<IconCell> IconAtlas::Render(char32_t) {
+  return std::nullopt;
+}
+#else
 bool IconAtlas::Load(const std::filesystem::path& font, std::string& error) {
   if (face_) return true;
   freeType_ = std::make_unique<FreeType>();
@@ -90,6 +113,8 @@ bool IconAtlas::Load(const std::filesystem::path& font, std::string& error) {
   return true;
 }
 
+#endif
+
 const IconCell* IconAtlas::Find(std::string_view icon) {
   if (!face_) return nullptr;
   auto it = cells_.find(icon);
@@ -101,6 +126,7 @@ const IconCell* IconAtlas::Find(std::string_view icon) {
   return it->second ? &*it->second : nullptr;
 }
 
+#ifndef __EMSCRIPTEN__
 std::optional<IconCell> IconAtlas::Render(char32_t codePoint) {
   if (used_ >= static_cast<size_t>(kColumns * kRows)) return std::nullopt;
   FT_Face face = AsFace(face_);
@@ -151,5 +177,6 @@ std::optional<IconCell> IconAtlas::Render(char32_t codePoint) {
   const float w = static_cast<float>(Width()), h = static_cast<float>(Height());
   return IconCell{x0 / w, y0 / h, (x0 + dstW) / w, (y0 + dstH) / h, dstW, dstH};
 }
+#endif
 
 }  // namespace desktop

@@ -1,11 +1,15 @@
 #include "app/desktop/UrlOpener.h"
 
+#include <algorithm>
+
+#ifdef __EMSCRIPTEN__
+#include <emscripten/emscripten.h>
+#else
 #include <spawn.h>
 #include <sys/wait.h>
 
-#include <algorithm>
-
 extern char** environ;
+#endif
 
 namespace desktop {
 
@@ -14,6 +18,18 @@ UrlOpener::~UrlOpener() {
   Reap();
 }
 
+#ifdef __EMSCRIPTEN__
+bool UrlOpener::Open(std::string_view url) {
+  // In the browser a link opens in a new tab. Web links only: a "javascript:" link from the
+  // remote configuration would otherwise run in the game's page.
+  const std::string link(url);
+  if (!link.starts_with("https://") && !link.starts_with("http://")) return false;
+  EM_ASM({ window.open(UTF8ToString($0), '_blank', 'noopener'); }, link.c_str());
+  return true;
+}
+
+void UrlOpener::Reap() {}
+#else
 bool UrlOpener::Open(std::string_view url) {
   Reap();
   std::string program = program_;
@@ -33,5 +49,6 @@ void UrlOpener::Reap() {
                                  }),
                   children_.end());
 }
+#endif
 
 }  // namespace desktop

@@ -1,6 +1,7 @@
 #pragma once
 // Hands links the game opens (the store page of the rating prompt) to the desktop's handler,
-// `xdg-open`, as a single argument of a spawned process: no shell ever sees the link.
+// `xdg-open`, as a single argument of a spawned process: no shell ever sees the link. In the
+// browser a web link opens in a new tab.
 
 #include <string>
 #include <string_view>

@@ -1,0 +1,8 @@
+// The two stb libraries the window's text and screenshots use. The desktop links Debian's
+// libstb; the browser build compiles them here.
+
+#define STB_TRUETYPE_IMPLEMENTATION
+#include <stb_truetype.h>
+
+#define STB_IMAGE_WRITE_IMPLEMENTATION
+#include <stb_image_write.h>
