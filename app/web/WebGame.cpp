@@ -7,6 +7,7 @@
 
 #include "app/desktop/DevMenuModel.h"
 #include "app/desktop/ScreenTour.h"
+#include "engine/audio/Haptics.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/scene/GameObject.h"
@@ -16,6 +17,28 @@
 #include "game/islands/LoadingWindow.h"
 
 namespace web {
+namespace {
+
+// How long a phone's buzz lasts for each pulse, in milliseconds: browsers offer only on and off.
+int VibrationMillis(engine::HapticPattern pattern) {
+  switch (pattern) {
+    case engine::HapticPattern::Selection:
+      return 8;
+    case engine::HapticPattern::LightImpact:
+      return 15;
+    case engine::HapticPattern::MediumImpact:
+    case engine::HapticPattern::Success:
+      return 25;
+    case engine::HapticPattern::HeavyImpact:
+    case engine::HapticPattern::Warning:
+      return 40;
+    case engine::HapticPattern::Failure:
+      return 60;
+  }
+  return 0;
+}
+
+}  // namespace
 
 WebGame::WebGame(const app::AppOptions& options, bool testHooks)
     : session_(options), app_(session_), testHooks_(testHooks) {}
@@ -26,6 +49,9 @@ bool WebGame::Start() {
   if (!app_.Open()) return false;
   canvas_ =
       std::make_unique<CanvasLayer>(app_.GetWindow(), [this](bool visible) { Visible(visible); });
+  // Where the browser can vibrate (phones); elsewhere the call does nothing.
+  session_.Runtime().Service<engine::Haptics>().SetHandler(
+      [](engine::HapticPattern pattern) { emscripten_vibrate(VibrationMillis(pattern)); });
   if (!session_.Start()) return false;
   app_.Begin();
   return true;
