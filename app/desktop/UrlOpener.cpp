@@ -1,6 +1,8 @@
 #include "app/desktop/UrlOpener.h"
 
 #include <algorithm>
+#include <cctype>
+#include <string>
 
 #ifdef __EMSCRIPTEN__
 #include <emscripten/emscripten.h>
@@ -18,12 +20,21 @@ UrlOpener::~UrlOpener() {
   Reap();
 }
 
+bool UrlOpener::IsWebLink(std::string_view url) {
+  const auto startsWith = [url](std::string_view scheme) {
+    return url.size() > scheme.size() &&
+           std::equal(scheme.begin(), scheme.end(), url.begin(), [](char a, char b) {
+             return a == std::tolower(static_cast<unsigned char>(b));
+           });
+  };
+  return startsWith("https://") || startsWith("http://");
+}
+
 #ifdef __EMSCRIPTEN__
 bool UrlOpener::Open(std::string_view url) {
-  // In the browser a link opens in a new tab. Web links only: a "javascript:" link from the
-  // remote configuration would otherwise run in the game's page.
+  // In the browser a link opens in a new tab; web links only (IsWebLink).
+  if (!IsWebLink(url)) return false;
   const std::string link(url);
-  if (!link.starts_with("https://") && !link.starts_with("http://")) return false;
   EM_ASM({ window.open(UTF8ToString($0), '_blank', 'noopener'); }, link.c_str());
   return true;
 }

@@ -114,6 +114,11 @@ void StoreSync::Sync() {
 
 void StoreSync::OnFinished(bool ok) {
   ++finished_;
+  // Said once per run of failures: the store itself flushed, only the browser's copy is behind.
+  if (!ok && !lastFailed_)
+    engine::Log::Error(
+        "The game could not be saved in the browser's storage; progress since the last save "
+        "is lost when the page closes");
   lastFailed_ = !ok;
 }
 
