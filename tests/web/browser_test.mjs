@@ -1,6 +1,6 @@
 // The browser game on a phone: Debian's chromium, headless, at phone size with touch, plays the
 // page built by scripts/web. It checks that the first island renders, that a finger dragged on
-// the sea steers the ship, that a tap opens and closes the settings, and that gold granted in
+// the sea steers the ship, that taps and a mouse click press buttons, and that gold granted in
 // one visit is there after a reload (saved through the page-hidden pause).
 //
 //   node tests/web/browser_test.mjs [PAGE_FOLDER]   (default build/web/app/web)
@@ -187,11 +187,12 @@ try {
   state = await waitForState(page, 'the settings to open',
                              (s) => s.popups.some((p) => p.endsWith('SettingPopup')));
   await page.screenshot({ path: join(shots, 'settings.png') });
+  // The mouse takes the same path as a finger.
   const closeAt = await widgetCentre(page, settingsClose);
-  await page.touchscreen.tap(closeAt.x, closeAt.y);
+  await page.mouse.click(closeAt.x, closeAt.y);
   state = await waitForState(page, 'the settings to close',
                              (s) => !s.popups.some((p) => p.endsWith('SettingPopup')));
-  check(true, 'taps close the mission window, open the settings and close them');
+  check(true, 'taps close the mission window and open the settings, a click closes them');
 
   // A finger put down on the sea and dragged up holds the floating joystick: the ship sails.
   const before = state.ship;
