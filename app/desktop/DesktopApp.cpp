@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "app/desktop/BakedIcons.h"
 #include "app/desktop/FrameTiming.h"
 #include "app/desktop/ScreenCapture.h"
 #include "app/desktop/ScreenTour.h"
@@ -40,11 +41,17 @@ bool DesktopApp::Open() {
     engine::Log::Error("DejaVu Sans is missing (Debian package fonts-dejavu-core)");
     return false;
   }
-  // Without the icon font the sprites keep their shapes and glyphs.
+  // Without the icon font the sprites keep their shapes and glyphs. The browser has no font
+  // renderer: it reads the icons the native build rendered ahead (BakedIcons).
   std::string iconError;
+#ifdef __EMSCRIPTEN__
+  if (!BakedIcons::Read(SEVEN_ICONS_DIR, icons_, iconError))
+    engine::Log::Warning(iconError + ": icons drawn as shapes");
+#else
   if (!icons_.Load(IconAtlas::FindIconFont(), iconError))
     engine::Log::Warning(iconError +
                          " (Debian package fonts-noto-color-emoji): icons drawn as shapes");
+#endif
   IconAtlas* icons = icons_.IsLoaded() ? &icons_ : nullptr;
   if (!font_.Load(regular, bold, error) || !world_.Init(error) || !ui_.Init(font_, icons, error)) {
     engine::Log::Error(error);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <system_error>
+#include <utility>
 
 // The browser build has no FreeType (none ships for its compiler here): its sprites keep their
 // shapes and glyphs, as on a desktop without the icon font.
@@ -115,8 +116,27 @@ bool IconAtlas::Load(const std::filesystem::path& font, std::string& error) {
 
 #endif
 
+bool IconAtlas::Adopt(std::vector<uint8_t> pixels,
+                      const std::map<std::string, IconCell, std::less<>>& cells) {
+  if (pixels.size() != static_cast<size_t>(Width()) * Height() * 4) return false;
+  pixels_ = std::move(pixels);
+  cells_.clear();
+  for (const auto& [name, cell] : cells) cells_.emplace(name, cell);
+  used_ = cells_.size();
+  dirty_ = true;
+  adopted_ = true;
+  return true;
+}
+
+std::map<std::string, IconCell, std::less<>> IconAtlas::Cells() const {
+  std::map<std::string, IconCell, std::less<>> out;
+  for (const auto& [name, cell] : cells_)
+    if (cell) out.emplace(name, *cell);
+  return out;
+}
+
 const IconCell* IconAtlas::Find(std::string_view icon) {
-  if (!face_) return nullptr;
+  if (!IsLoaded()) return nullptr;
   auto it = cells_.find(icon);
   if (it == cells_.end()) {
     const std::optional<char32_t> codePoint = ParseCodePoint(icon);
@@ -128,7 +148,7 @@ const IconCell* IconAtlas::Find(std::string_view icon) {
 
 #ifndef __EMSCRIPTEN__
 std::optional<IconCell> IconAtlas::Render(char32_t codePoint) {
-  if (used_ >= static_cast<size_t>(kColumns * kRows)) return std::nullopt;
+  if (!face_ || used_ >= static_cast<size_t>(kColumns * kRows)) return std::nullopt;
   FT_Face face = AsFace(face_);
   const FT_UInt index = FT_Get_Char_Index(face, codePoint);
   if (index == 0 || FT_Load_Glyph(face, index, FT_LOAD_COLOR) != 0) return std::nullopt;

@@ -1,4 +1,4 @@
-// The two stb libraries the window's text and screenshots use. The desktop links Debian's
+// The stb libraries the window's text, screenshots and baked icons use. The desktop links Debian's
 // libstb; the browser build compiles them here.
 
 #define STB_TRUETYPE_IMPLEMENTATION
@@ -6,3 +6,6 @@
 
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #include <stb_image_write.h>
+
+#define STB_IMAGE_IMPLEMENTATION
+#include <stb_image.h>
