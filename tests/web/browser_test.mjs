@@ -194,16 +194,17 @@ try {
                              (s) => !s.popups.some((p) => p.endsWith('SettingPopup')));
   check(true, 'taps close the mission window and open the settings, a click closes them');
 
-  // A finger put down on the sea and dragged up holds the floating joystick: the ship sails.
+  // A finger put down on the sea and dragged down holds the floating joystick: the ship sails
+  // south, into the open sea away from the island.
   const before = state.ship;
-  const down = { x: 195, y: 330 };
+  const down = { x: 195, y: 450 };
   await touch(cdp, 'touchStart', [down]);
-  for (let step = 1; step <= 8; ++step) await touch(cdp, 'touchMove', [{ x: 195, y: 330 - step * 10 }]);
+  for (let step = 1; step <= 8; ++step) await touch(cdp, 'touchMove', [{ x: 195, y: 450 + step * 10 }]);
   state = await waitForState(page, 'the ship to sail', (s) => s.ship && distance(s.ship, before) > 3);
   await touch(cdp, 'touchEnd', []);
   await page.screenshot({ path: join(shots, 'sailing.png') });
-  check(state.ship.z > before.z,
-        `a drag up steers the ship north (z ${before.z.toFixed(1)} -> ${state.ship.z.toFixed(1)})`);
+  check(state.ship.z < before.z,
+        `a drag down steers the ship south (z ${before.z.toFixed(1)} -> ${state.ship.z.toFixed(1)})`);
 
   // Gold granted, then the page hidden: the game pauses and saves; after a reload it is there.
   const granted = await page.evaluate(() => seven.grantGold(250));
