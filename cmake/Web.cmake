@@ -3,13 +3,14 @@
 # a folder of their own and SQLite is compiled from its amalgamation (scripts/web fetches it).
 set(SEVEN_SQLITE_DIR "" CACHE PATH "folder holding sqlite3.c and sqlite3.h")
 set(SEVEN_WEB_SOUNDS_DIR "" CACHE PATH "folder of baked sounds (a native build's sounds/)")
+set(SEVEN_WEB_ICONS_DIR "" CACHE PATH "folder of baked colour icons (seven_iconbake's output)")
 if(NOT EXISTS "${SEVEN_SQLITE_DIR}/sqlite3.c")
   message(FATAL_ERROR "SEVEN_SQLITE_DIR must name the SQLite amalgamation (run scripts/web)")
 endif()
 
 set(web_include ${CMAKE_BINARY_DIR}/web_include)
 file(COPY /usr/include/nlohmann DESTINATION ${web_include})
-file(COPY /usr/include/stb/stb_truetype.h /usr/include/stb/stb_image_write.h
+file(COPY /usr/include/stb/stb_truetype.h /usr/include/stb/stb_image_write.h /usr/include/stb/stb_image.h
      DESTINATION ${web_include}/stb)
 
 add_library(nlohmann_json INTERFACE)

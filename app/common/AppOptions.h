@@ -33,7 +33,7 @@ struct AppOptions {
   bool bot = false;     // sim: a scripted player fights the island's enemies
   // sim: a scripted player takes the gifts, coin chests and sea objects
   bool playOffers = false;
-  bool build = false;   // sim: a scripted player builds and upgrades the island's buildings
+  bool build = false;  // sim: a scripted player builds and upgrades the island's buildings
   std::optional<std::filesystem::path> screenshot;
   std::optional<std::filesystem::path> tour;  // desktop: the screenshot tour's folder
   int windowWidth = 540;                      // desktop: --window WxH
@@ -49,6 +49,8 @@ struct AppOptions {
   /// now, to the whole millisecond so a recording can state it exactly.
   std::optional<long long> clockStartMilliseconds;
   std::vector<PrefOverride> prefs;
+  /// Analytics calls printed on standard output rather than logged to a file (the browser).
+  bool analyticsToConsole = false;
 };
 
 /// Parses the arguments; on a bad argument returns nullopt and fills `error` with a message that

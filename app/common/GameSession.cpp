@@ -62,6 +62,7 @@ bool GameSession::Start() {
   game::LocalKitSettings kitSettings;
   if (options_.remoteConfig) kitSettings.remoteConfigFile = *options_.remoteConfig;
   kitSettings.language = options_.language;
+  kitSettings.analyticsToConsole = options_.analyticsToConsole;
   game::Vorlane::SetKit(std::make_unique<game::LocalKit>(std::move(kitSettings)));
   game::VorlaneApp::init();
   // The application always starts in scene 0; the game carries on from there.

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "app/desktop/BakedIcons.h"
 #include "app/desktop/FrameTiming.h"
 #include "app/desktop/ScreenCapture.h"
 #include "app/desktop/ScreenTour.h"
@@ -40,11 +41,17 @@ bool DesktopApp::Open() {
     engine::Log::Error("DejaVu Sans is missing (Debian package fonts-dejavu-core)");
     return false;
   }
-  // Without the icon font the sprites keep their shapes and glyphs.
+  // Without the icon font the sprites keep their shapes and glyphs. The browser has no font
+  // renderer: it reads the icons the native build rendered ahead (BakedIcons).
   std::string iconError;
+#ifdef __EMSCRIPTEN__
+  if (!BakedIcons::Read(SEVEN_ICONS_DIR, icons_, iconError))
+    engine::Log::Warning(iconError + ": icons drawn as shapes");
+#else
   if (!icons_.Load(IconAtlas::FindIconFont(), iconError))
     engine::Log::Warning(iconError +
                          " (Debian package fonts-noto-color-emoji): icons drawn as shapes");
+#endif
   IconAtlas* icons = icons_.IsLoaded() ? &icons_ : nullptr;
   if (!font_.Load(regular, bold, error) || !world_.Init(error) || !ui_.Init(font_, icons, error)) {
     engine::Log::Error(error);
@@ -120,6 +127,21 @@ void DesktopApp::OnMouseMove(engine::Vector2 point) {
   router_->MouseMove(point);
 }
 
+void DesktopApp::OnTouchDown(int finger, engine::Vector2 point) {
+  router_->TouchDown(finger, point);
+}
+
+void DesktopApp::OnTouchMove(int finger, engine::Vector2 point) {
+  router_->TouchMove(finger, point);
+}
+
+void DesktopApp::OnTouchUp(int finger, engine::Vector2 point, bool cancelled) {
+  if (cancelled)
+    router_->CancelAll();  // the system took the touches: nothing under them is pressed
+  else
+    router_->TouchUp(finger, point);
+}
+
 void DesktopApp::OnKey(engine::KeyCode key, bool down) {
   if (devMenu_.WantsKeyboard() && key != engine::KeyCode::F1) return;
   router_->Key(key, down);
@@ -176,37 +198,55 @@ int DesktopApp::RunTour(const std::filesystem::path& folder) {
 }
 
 int DesktopApp::Run() {
+  if (session_.Options().tour) return RunTour(*session_.Options().tour);
+  Begin();
+  while (Step()) {
+  }
+  return Finish();
+}
+
+void DesktopApp::Begin() {
+  startSeconds_ = Window::Seconds();
+  lastSeconds_ = startSeconds_;
+  framesRun_ = 0;
+  exitCode_ = 0;
+}
+
+bool DesktopApp::Step() {
   const app::AppOptions& options = session_.Options();
-  if (options.tour) return RunTour(*options.tour);
   const bool fixedFrames = options.frames >= 0;
+  if (fixedFrames && framesRun_ >= options.frames) return false;
   // A recording steps evenly too, so the simulator can replay it frame for frame.
   const bool evenSteps = fixedFrames || recorder_;
-  startSeconds_ = Window::Seconds();
-  double last = startSeconds_;
-  int exitCode = 0;
-  for (int frame = 0; !fixedFrames || frame < options.frames;) {
-    window_.PollEvents();
-    if (closeRequested_ || window_.ShouldClose() || runtime_.IsQuitRequested()) break;
-    if (router_->TakeDevMenuRequest() && devMenuEnabled_) devMenu_.Toggle();
-    const double now = Window::Seconds();
-    // A counted run steps evenly so it shows the same thing on every machine.
-    const float dt = evenSteps ? options.frameSeconds : ClampFrameDelta(now - last);
-    last = now;
-    if (minimized_ && !fixedFrames) {
-      Window::WaitEvents(0.25);  // nothing to show; the game is paused
-      continue;
-    }
-    router_->ApplyKeyboardAxes();
-    if (recorder_) recorder_->BeforeFrame();
-    runtime_.Frame(dt);
-    if (recorder_) recorder_->AfterFrame(dt);
-    urls_.Reap();
-    ++frame;
-    if (fixedFrames && frame == options.frames && options.screenshot &&
-        !Shoot(*options.screenshot, nullptr))
-      exitCode = 1;
-    window_.SwapBuffers();
+  window_.PollEvents();
+  if (closeRequested_ || window_.ShouldClose() || runtime_.IsQuitRequested()) return false;
+  if (router_->TakeDevMenuRequest() && devMenuEnabled_) devMenu_.Toggle();
+  const double now = Window::Seconds();
+  // A counted run steps evenly so it shows the same thing on every machine.
+  const float dt = evenSteps ? options.frameSeconds : ClampFrameDelta(now - lastSeconds_);
+  lastSeconds_ = now;
+  if ((minimized_ || paused_) && !fixedFrames) {
+#ifndef __EMSCRIPTEN__
+    Window::WaitEvents(0.25);  // nothing to show; the game is paused
+#endif
+    return true;
   }
+  router_->ApplyKeyboardAxes();
+  if (recorder_) recorder_->BeforeFrame();
+  runtime_.Frame(dt);
+  if (recorder_) recorder_->AfterFrame(dt);
+  urls_.Reap();
+  ++framesRun_;
+  if (fixedFrames && framesRun_ == options.frames && options.screenshot &&
+      !Shoot(*options.screenshot, nullptr))
+    exitCode_ = 1;
+  window_.SwapBuffers();
+  return true;
+}
+
+int DesktopApp::Finish() {
+  const app::AppOptions& options = session_.Options();
+  int exitCode = exitCode_;
   // Leaving saves as going to the background does: the game flushes what it keeps.
   Pause(true);
   if (!runtime_.Prefs().Flush()) {

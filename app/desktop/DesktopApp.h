@@ -1,8 +1,10 @@
 #pragma once
 // The game in a window: owns the window, the renderers and the input routing around one game
 // session, and runs the frame loop (poll events, feed input, Runtime::Frame, which draws through
-// the draw callback, then show the frame). Application life follows the window: focus and
-// minimising become the game's focus and pause notifications, and closing saves as a pause does.
+// the draw callback, then show the frame). The loop is Begin, Step per frame, Finish: Run drives
+// it on the desktop, the browser calls Step from its own frame callback. Application life follows
+// the window: focus and minimising become the game's focus and pause notifications, and closing
+// saves as a pause does.
 
 #include <filesystem>
 #include <memory>
@@ -36,12 +38,29 @@ class DesktopApp : public WindowListener {
   /// Runs until the window closes, the game quits or --frames ran out; the process exit code.
   int Run();
 
+  /// Starts the frame clock; call once before the first Step.
+  void Begin();
+  /// One frame: events, input, the game's frame, the picture shown. False once the loop should
+  /// end (window closed, game quit, --frames done); call Finish then.
+  bool Step();
+  /// Saves as going to the background does and writes a recording; the process exit code.
+  int Finish();
+  /// The application going to the background (true) and back: time stops, the game saves.
+  void Pause(bool paused);
+  bool IsPaused() const { return paused_; }
+  /// Game frames run since Begin (none while paused).
+  int FramesRun() const { return framesRun_; }
+  Window& GetWindow() { return window_; }
+
   // --- WindowListener ---
   void OnResize(int width, int height) override;
   void OnFocus(bool focused) override;
   void OnMinimize(bool minimized) override;
   void OnMouseButton(bool down, engine::Vector2 point) override;
   void OnMouseMove(engine::Vector2 point) override;
+  void OnTouchDown(int finger, engine::Vector2 point) override;
+  void OnTouchMove(int finger, engine::Vector2 point) override;
+  void OnTouchUp(int finger, engine::Vector2 point, bool cancelled) override;
   void OnKey(engine::KeyCode key, bool down) override;
   void OnCloseRequest() override { closeRequested_ = true; }
 
@@ -52,7 +71,6 @@ class DesktopApp : public WindowListener {
   bool Shoot(const std::filesystem::path& png, const std::filesystem::path* widgets);
   /// The screenshot tour (--tour): every ScreenTour step, one shot each, then stops.
   int RunTour(const std::filesystem::path& folder);
-  void Pause(bool paused);
 
   app::GameSession& session_;
   engine::Runtime& runtime_;
@@ -69,6 +87,9 @@ class DesktopApp : public WindowListener {
   UrlOpener urls_;
   std::vector<engine::DrawItem> drawList_;
   double startSeconds_ = 0.0;
+  double lastSeconds_ = 0.0;
+  int framesRun_ = 0;
+  int exitCode_ = 0;
   bool devMenuEnabled_ = false;
   bool mouseToGame_ = false;  // the held mouse button went down in the game, not the menu
   bool minimized_ = false;

@@ -1,13 +1,20 @@
 #include "app/desktop/IconAtlas.h"
 
-#include <ft2build.h>
-#include FT_FREETYPE_H
-
 #include <algorithm>
 #include <cctype>
 #include <system_error>
+#include <utility>
+
+// The browser build has no FreeType (none ships for its compiler here): its sprites keep their
+// shapes and glyphs, as on a desktop without the icon font.
+#ifndef __EMSCRIPTEN__
+#include <ft2build.h>
+#include FT_FREETYPE_H
+#endif
 
 namespace desktop {
+
+#ifndef __EMSCRIPTEN__
 namespace {
 
 // A clear border around each icon keeps its neighbours out of the smaller mipmap levels.
@@ -32,6 +39,13 @@ IconAtlas::IconAtlas() = default;
 IconAtlas::~IconAtlas() {
   if (face_) FT_Done_Face(AsFace(face_));
 }
+#else
+struct IconAtlas::FreeType {};
+
+IconAtlas::IconAtlas() = default;
+
+IconAtlas::~IconAtlas() = default;
+#endif
 
 std::filesystem::path IconAtlas::FindIconFont() {
   static const char* const kFiles[] = {"/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf",
@@ -63,6 +77,16 @@ std::optional<char32_t> IconAtlas::ParseCodePoint(std::string_view icon) {
   return value;
 }
 
+#ifdef __EMSCRIPTEN__
+bool IconAtlas::Load(const std::filesystem::path&, std::string& error) {
+  error = "colour icons are not drawn in the browser";
+  return false;
+}
+
+std::optional<IconCell> IconAtlas::Render(char32_t) {
+  return std::nullopt;
+}
+#else
 bool IconAtlas::Load(const std::filesystem::path& font, std::string& error) {
   if (face_) return true;
   freeType_ = std::make_unique<FreeType>();
@@ -90,8 +114,29 @@ bool IconAtlas::Load(const std::filesystem::path& font, std::string& error) {
   return true;
 }
 
+#endif
+
+bool IconAtlas::Adopt(std::vector<uint8_t> pixels,
+                      const std::map<std::string, IconCell, std::less<>>& cells) {
+  if (pixels.size() != static_cast<size_t>(Width()) * Height() * 4) return false;
+  pixels_ = std::move(pixels);
+  cells_.clear();
+  for (const auto& [name, cell] : cells) cells_.emplace(name, cell);
+  used_ = cells_.size();
+  dirty_ = true;
+  adopted_ = true;
+  return true;
+}
+
+std::map<std::string, IconCell, std::less<>> IconAtlas::Cells() const {
+  std::map<std::string, IconCell, std::less<>> out;
+  for (const auto& [name, cell] : cells_)
+    if (cell) out.emplace(name, *cell);
+  return out;
+}
+
 const IconCell* IconAtlas::Find(std::string_view icon) {
-  if (!face_) return nullptr;
+  if (!IsLoaded()) return nullptr;
   auto it = cells_.find(icon);
   if (it == cells_.end()) {
     const std::optional<char32_t> codePoint = ParseCodePoint(icon);
@@ -101,8 +146,9 @@ const IconCell* IconAtlas::Find(std::string_view icon) {
   return it->second ? &*it->second : nullptr;
 }
 
+#ifndef __EMSCRIPTEN__
 std::optional<IconCell> IconAtlas::Render(char32_t codePoint) {
-  if (used_ >= static_cast<size_t>(kColumns * kRows)) return std::nullopt;
+  if (!face_ || used_ >= static_cast<size_t>(kColumns * kRows)) return std::nullopt;
   FT_Face face = AsFace(face_);
   const FT_UInt index = FT_Get_Char_Index(face, codePoint);
   if (index == 0 || FT_Load_Glyph(face, index, FT_LOAD_COLOR) != 0) return std::nullopt;
@@ -151,5 +197,6 @@ std::optional<IconCell> IconAtlas::Render(char32_t codePoint) {
   const float w = static_cast<float>(Width()), h = static_cast<float>(Height());
   return IconCell{x0 / w, y0 / h, (x0 + dstW) / w, (y0 + dstH) / h, dstW, dstH};
 }
+#endif
 
 }  // namespace desktop

@@ -44,7 +44,14 @@ class IconAtlas {
 
   /// Opens the font; false with a reason in `error` when it is missing or has no colour glyphs.
   bool Load(const std::filesystem::path& font, std::string& error);
-  bool IsLoaded() const { return face_ != nullptr; }
+  bool IsLoaded() const { return face_ != nullptr || adopted_; }
+  /// Takes icons rendered earlier (BakedIcons: the browser build has no font renderer): the
+  /// bitmap, Width() x Height() RGBA, and each icon's cell. Icons not among them stay missing.
+  /// False when the bitmap is not of the atlas's size.
+  bool Adopt(std::vector<uint8_t> pixels,
+             const std::map<std::string, IconCell, std::less<>>& cells);
+  /// The icons rendered so far with their cells.
+  std::map<std::string, IconCell, std::less<>> Cells() const;
 
   /// The cell of `icon`, rendering it on first use; nullptr when the font lacks it, the name is
   /// not a code point or the bitmap is full (each failure is remembered, not retried).
@@ -70,6 +77,7 @@ class IconAtlas {
   std::map<std::string, std::optional<IconCell>, std::less<>> cells_;
   size_t used_ = 0;
   bool dirty_ = false;
+  bool adopted_ = false;
 };
 
 }  // namespace desktop

@@ -5,9 +5,18 @@
 namespace desktop {
 namespace {
 
+// The sources are written in the common part of GLSL 3.30 and GLSL ES 3.00; only the version
+// line and the default precisions differ.
+#ifdef __EMSCRIPTEN__
+constexpr const char* kDialect = "#version 300 es\nprecision highp float;\nprecision highp int;\n";
+#else
+constexpr const char* kDialect = "#version 330 core\n";
+#endif
+
 GLuint Compile(GLenum type, const char* source, std::string& log) {
   const GLuint shader = glCreateShader(type);
-  glShaderSource(shader, 1, &source, nullptr);
+  const char* parts[] = {kDialect, source};
+  glShaderSource(shader, 2, parts, nullptr);
   glCompileShader(shader);
   GLint ok = GL_FALSE;
   glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);

@@ -1,5 +1,6 @@
 #pragma once
-// A linked vertex + fragment shader pair. Needs a current GL context for its whole life.
+// A linked vertex + fragment shader pair. Needs a current GL context for its whole life. Sources
+// come without a version line: Build puts the one of the platform's GLSL dialect in front.
 
 #include <string>
 #include <string_view>

@@ -63,7 +63,7 @@ class UiBatchBuilder {
  public:
   /// `icons` (optional) draws sprites that name an icon; without it they keep their shape.
   explicit UiBatchBuilder(const FontAtlas& font, IconAtlas* icons = nullptr)
-      : font_(font), layout_(font), icons_(icons) {}
+      : layout_(font), icons_(icons) {}
 
   /// Starts a new frame (keeps the buffers' capacity).
   void Clear();
@@ -96,7 +96,6 @@ class UiBatchBuilder {
                engine::Vector2 uvMax, engine::Color color, UiShape shape, const engine::Rect* clip,
                const RadialFill* radial, float radius);
 
-  const FontAtlas& font_;
   TextLayout layout_;
   IconAtlas* icons_;
   std::vector<UiVertex> vertices_;

@@ -1,11 +1,17 @@
 #include "app/desktop/UrlOpener.h"
 
+#include <algorithm>
+#include <cctype>
+#include <string>
+
+#ifdef __EMSCRIPTEN__
+#include <emscripten/emscripten.h>
+#else
 #include <spawn.h>
 #include <sys/wait.h>
 
-#include <algorithm>
-
 extern char** environ;
+#endif
 
 namespace desktop {
 
@@ -14,6 +20,27 @@ UrlOpener::~UrlOpener() {
   Reap();
 }
 
+bool UrlOpener::IsWebLink(std::string_view url) {
+  const auto startsWith = [url](std::string_view scheme) {
+    return url.size() > scheme.size() &&
+           std::equal(scheme.begin(), scheme.end(), url.begin(), [](char a, char b) {
+             return a == std::tolower(static_cast<unsigned char>(b));
+           });
+  };
+  return startsWith("https://") || startsWith("http://");
+}
+
+#ifdef __EMSCRIPTEN__
+bool UrlOpener::Open(std::string_view url) {
+  // In the browser a link opens in a new tab; web links only (IsWebLink).
+  if (!IsWebLink(url)) return false;
+  const std::string link(url);
+  EM_ASM({ window.open(UTF8ToString($0), '_blank', 'noopener'); }, link.c_str());
+  return true;
+}
+
+void UrlOpener::Reap() {}
+#else
 bool UrlOpener::Open(std::string_view url) {
   Reap();
   std::string program = program_;
@@ -33,5 +60,6 @@ void UrlOpener::Reap() {
                                  }),
                   children_.end());
 }
+#endif
 
 }  // namespace desktop

@@ -53,6 +53,17 @@ KeyCode MapKey(int key) {
   }
 }
 
+// GLFW's description of its last error, when it keeps one (the browser's GLFW does not).
+std::string LastGlfwError() {
+#ifdef __EMSCRIPTEN__
+  return {};
+#else
+  const char* description = nullptr;
+  glfwGetError(&description);
+  return description ? description : "";
+#endif
+}
+
 }  // namespace
 
 Window::~Window() {
@@ -86,10 +97,7 @@ bool Window::Open(const std::string& title, int width, int height, bool visible,
                   std::string& error) {
   glfwSetErrorCallback(nullptr);
   if (!glfwInit()) {
-    const char* description = nullptr;
-    glfwGetError(&description);
-    error =
-        std::string("cannot start GLFW (is there a display?): ") + (description ? description : "");
+    error = "cannot start GLFW (is there a display?): " + LastGlfwError();
     return false;
   }
   ownsGlfw_ = true;
@@ -98,12 +106,15 @@ bool Window::Open(const std::string& title, int width, int height, bool visible,
   glfwWindowHint(GLFW_OPENGL_PROFILE, GLFW_OPENGL_CORE_PROFILE);
   glfwWindowHint(GLFW_OPENGL_FORWARD_COMPAT, GLFW_TRUE);
   glfwWindowHint(GLFW_SAMPLES, 4);
+#ifdef __EMSCRIPTEN__
+  // An opaque canvas: the interface leaves partly transparent alpha that the page would show
+  // through.
+  glfwWindowHint(GLFW_ALPHA_BITS, 0);
+#endif
   glfwWindowHint(GLFW_VISIBLE, visible ? GLFW_TRUE : GLFW_FALSE);
   window_ = glfwCreateWindow(width, height, title.c_str(), nullptr, nullptr);
   if (!window_) {
-    const char* description = nullptr;
-    glfwGetError(&description);
-    error = std::string("cannot open an OpenGL 3.3 window: ") + (description ? description : "");
+    error = "cannot open an OpenGL window: " + LastGlfwError();
     return false;
   }
   glfwMakeContextCurrent(window_);
@@ -144,6 +155,14 @@ bool Window::Open(const std::string& title, int width, int height, bool visible,
     if (WindowListener* l = From(w).listener_) l->OnCloseRequest();
   });
   return true;
+}
+
+void Window::Resize(int width, int height) {
+  if (width == fbWidth_ && height == fbHeight_) return;
+  glfwSetWindowSize(window_, width, height);
+  fbWidth_ = width;
+  fbHeight_ = height;
+  if (listener_) listener_->OnResize(width, height);
 }
 
 void Window::PollEvents() const {

@@ -2,7 +2,7 @@
 // The game's window: a GLFW window with an OpenGL 3.3 core context and vertical sync, turning
 // GLFW's callbacks into calls on a listener in framebuffer pixels with the origin at the
 // bottom-left (the engine's screen convention). GLFW reports no touches on X11; a platform that
-// has them calls the listener's touch methods the same way.
+// has them (the browser's canvas) calls the listener's touch methods the same way.
 
 #include <string>
 
@@ -23,6 +23,10 @@ class WindowListener {
   virtual void OnMinimize(bool minimized) = 0;
   virtual void OnMouseButton(bool down, engine::Vector2 point) = 0;
   virtual void OnMouseMove(engine::Vector2 point) = 0;
+  /// A finger went down, moved, lifted, or was taken away by the system (`cancelled`).
+  virtual void OnTouchDown(int finger, engine::Vector2 point) = 0;
+  virtual void OnTouchMove(int finger, engine::Vector2 point) = 0;
+  virtual void OnTouchUp(int finger, engine::Vector2 point, bool cancelled) = 0;
   virtual void OnKey(engine::KeyCode key, bool down) = 0;
   virtual void OnCloseRequest() = 0;
 };
@@ -42,6 +46,10 @@ class Window {
   /// Shows the drawn frame (waits for the display's refresh while vertical sync is on).
   void SwapBuffers() const;
   void SetListener(WindowListener* listener) { listener_ = listener; }
+  WindowListener* Listener() const { return listener_; }
+  /// Gives the drawing surface a new size in pixels and tells the listener (the browser's canvas,
+  /// which follows the page rather than a window manager).
+  void Resize(int width, int height);
   bool ShouldClose() const;
   int FramebufferWidth() const { return fbWidth_; }
   int FramebufferHeight() const { return fbHeight_; }

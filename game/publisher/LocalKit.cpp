@@ -1,5 +1,7 @@
 #include "game/publisher/LocalKit.h"
 
+#include <cstdio>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/content/Assets.h"
@@ -201,8 +203,13 @@ void LocalKit::Tick(float realDeltaSeconds) {
 void LocalKit::Track(std::string_view op, std::span<const VorlaneArg> args) {
   if (!settings_.writeAnalyticsLog) return;
   engine::Runtime* runtime = engine::Runtime::CurrentOrNull();
-  if (!runtime || !runtime->Data()) return;
+  if (!runtime) return;
   const int64_t now = runtime->Device().UtcNow().ToUnixMilliseconds();
+  if (settings_.analyticsToConsole) {
+    std::printf("analytics %s\n", VorlaneLogLine::Format(now, op, args).c_str());
+    return;
+  }
+  if (!runtime->Data()) return;
   runtime->Data()->AppendLine(kAnalyticsFile, VorlaneLogLine::Format(now, op, args));
 }
 

@@ -38,6 +38,8 @@ struct LocalKitSettings {
   std::optional<bool> gdprApplicable = false;
   /// Whether analytics calls go to analytics.log in the player's data folder.
   bool writeAnalyticsLog = true;
+  /// Analytics calls go to standard output instead of the log file (the browser's console).
+  bool analyticsToConsole = false;
 };
 
 }  // namespace game

@@ -42,5 +42,25 @@ TEST(DesktopUrlOpener, AMissingHandlerIsRefused) {
   EXPECT_EQ(opener.Running(), 0u);
 }
 
+TEST(DesktopUrlOpener, OnlyWebLinksCountAsWebLinks) {
+  struct Case {
+    const char* url;
+    bool web;
+  };
+  const Case cases[] = {
+      {"https://example.com/app?id=1", true},
+      {"http://example.com", true},
+      {"HTTPS://EXAMPLE.COM", true},
+      {"javascript:alert(document.cookie)", false},
+      {"JavaScript://%0aalert(1)", false},
+      {" https://example.com", false},  // not a link the browser reads as web
+      {"data:text/html,<script>alert(1)</script>", false},
+      {"file:///etc/passwd", false},
+      {"https://", false},
+      {"", false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(UrlOpener::IsWebLink(c.url), c.web) << c.url;
+}
+
 }  // namespace
 }  // namespace desktop

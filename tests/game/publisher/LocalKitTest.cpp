@@ -292,6 +292,26 @@ TEST_F(LocalKitTest, AnalyticsLinesAreExactJsonInTheDataFolder) {
   EXPECT_EQ(nlohmann::json::parse(all[3])["args"], nlohmann::json::array({"ad_rewarded_revive"}));
 }
 
+TEST_F(LocalKitTest, AnalyticsToTheConsolePrintsEachLineAndWritesNoFile) {
+  LocalKitSettings settings;
+  settings.analyticsToConsole = true;
+  Start(settings);
+  testing::internal::CaptureStdout();
+  Vorlane::init({});
+  Vorlane::trackLevelStarted(3);
+  Vorlane::trackEvent("gold", 5, 10, "income", "chest");
+  const std::string out = testing::internal::GetCapturedStdout();
+  EXPECT_NE(
+      out.find(
+          "analytics {\"time\": 1767268800123, \"op\": \"trackLevelStarted\", \"args\": [3]}\n"),
+      std::string::npos)
+      << out;
+  EXPECT_NE(out.find(R"("op": "trackEvent", "args": ["gold", 5, 10, "income", "chest"])"),
+            std::string::npos)
+      << out;
+  EXPECT_FALSE(runtime_->Data()->ReadText("analytics.log").has_value());
+}
+
 TEST_F(LocalKitTest, EveryAdvertRequestIsLoggedWithItsOutcome) {
   LocalKitSettings settings;
   settings.placements["ad_rewarded_get_free_rum"].available = false;
