@@ -24,6 +24,7 @@
 #include "game/loot/TakeLostedLoot.h"
 #include "game/missions/Missions.h"
 #include "game/missions/MissionsManager.h"
+#include "game/offers/CustomRateUs.h"
 #include "game/ship/CharacterHealth.h"
 #include "game/ship/CharacterMovement.h"
 #include "game/ship/CharacterShooting.h"
@@ -75,6 +76,7 @@ void Bot::AfterFrame() {
   WatchSpawns();
   DeclineOffer();
   DeclineChestOffer();
+  CloseRatingPrompt();
   TakeMissionReward();
   game::GameData* data = game::GameData::Instance();
   engine::GameObject* ship = data ? data->character.Get() : nullptr;
@@ -100,6 +102,13 @@ void Bot::AfterFrame() {
   WatchHold(*ship);
   const engine::Vector3 at = Flat(ship->transform().Position());
   game::Enemies* enemy = NearestEnemyInReach(at, movement->maxDistaceFromIsland);
+  if (errand_) {
+    mode_ = Mode::Errand;
+    target_.Reset();
+    lootTarget_.Reset();
+    Steer(*ship, *errand_);
+    return;
+  }
   if (enemy != target_.Get()) target_ = enemy;
   const auto* hold = ship->GetComponent<game::Farming>();
   const game::Wallet* wallet = game::Wallet::Instance();
@@ -154,8 +163,14 @@ void Bot::AfterFrame() {
 
 game::Enemies* Bot::NearestEnemyInReach(const engine::Vector3& ship, float sailingRange) {
   game::Enemies* nearest = nullptr;
+  game::Enemies* nearestWanted = nullptr;
   float best = std::numeric_limits<float>::max();
-  for (game::Enemies* enemy : runtime_.GetScene().FindObjectsOfType<game::Enemies>()) {
+  float bestWanted = best;
+  const bool anyKind =
+      !wantedKind_ || *wantedKind_ == static_cast<game::EnemyType>(-1);  // every kind counts
+  enemies_.clear();
+  runtime_.GetScene().FindObjectsOfType(enemies_);
+  for (game::Enemies* enemy : enemies_) {
     if (enemy->IsDead() || !enemy->IsActiveAndEnabled() || enemy->gameObject().IsPendingDestroy())
       continue;
     const engine::Vector3 at = Flat(enemy->transform().Position());
@@ -165,8 +180,15 @@ game::Enemies* Bot::NearestEnemyInReach(const engine::Vector3& ship, float saili
       best = d;
       nearest = enemy;
     }
+    const bool wanted =
+        (anyKind || enemy->typeEnemy == *wantedKind_) && enemy->level >= wantedLevel_;
+    if (wanted && d < bestWanted) {
+      bestWanted = d;
+      nearestWanted = enemy;
+    }
   }
-  return nearest;
+  wantedInReach_ = nearestWanted != nullptr;
+  return nearestWanted ? nearestWanted : nearest;
 }
 
 engine::GameObject* Bot::NearestLootInReach(const engine::Vector3& ship, float sailingRange,
@@ -191,12 +213,18 @@ engine::GameObject* Bot::NearestLootInReach(const engine::Vector3& ship, float s
   auto reachable = [this](const engine::GameObject& object) {
     return !unreachable_.contains(object.GetInstanceID());
   };
-  for (game::TakeCoin* chest : scene.FindObjectsOfType<game::TakeCoin>())
+  chests_.clear();
+  scene.FindObjectsOfType(chests_);
+  for (game::TakeCoin* chest : chests_)
     if (!chest->IsOpen() && reachable(chest->gameObject())) consider(chest->gameObject());
   if (!holdHasRoom) return nearest;
-  for (game::TakeBarrels* pile : scene.FindObjectsOfType<game::TakeBarrels>())
+  piles_.clear();
+  scene.FindObjectsOfType(piles_);
+  for (game::TakeBarrels* pile : piles_)
     if (!pile->IsTaken() && reachable(pile->gameObject())) consider(pile->gameObject());
-  for (game::TakeLostedLoot* pile : scene.FindObjectsOfType<game::TakeLostedLoot>())
+  lost_.clear();
+  scene.FindObjectsOfType(lost_);
+  for (game::TakeLostedLoot* pile : lost_)
     if (!pile->IsTaken() && reachable(pile->gameObject())) consider(pile->gameObject());
   return nearest;
 }
@@ -219,6 +247,14 @@ void Bot::TrackProgress(const engine::GameObject& loot, engine::Vector3 ship) {
 void Bot::DeclineChestOffer() {
   auto* panel = runtime_.GetScene().FindObjectOfType<game::RewardChestPanel>();
   if (!panel || !panel->IsCloseShown()) return;
+  if (acceptAdverts_) {
+    if (engine::Button* take = panel->takeButton.Get();
+        take && runtime_.Service<engine::UiSystem>().Click(*take)) {
+      ++accepted_;
+      Report("watched the chest advert");
+      return;
+    }
+  }
   engine::GameObject* close = panel->closeButton.Get();
   auto* button = close ? close->GetComponentInChildren<engine::Button>(true) : nullptr;
   if (!button || !runtime_.Service<engine::UiSystem>().Click(*button)) panel->Close();
@@ -244,9 +280,25 @@ void Bot::Steer(engine::GameObject& ship, engine::Vector3 toward) {
   SteerShip(runtime_, ship, toward);
 }
 
+void Bot::CloseRatingPrompt() {
+  // The rating prompt stops the joystick and the interface until it is closed.
+  auto* prompt = runtime_.GetScene().FindObjectOfType<game::CustomRateUs>();
+  engine::Button* close = prompt ? prompt->Close.Get() : nullptr;
+  if (!close || !close->gameObject().ActiveInHierarchy()) return;
+  if (runtime_.Service<engine::UiSystem>().Click(*close)) Report("closed the rating prompt");
+}
+
 void Bot::DeclineOffer() {
   auto* panel = runtime_.GetScene().FindObjectOfType<game::RewardRessurectPanel>(true);
   if (!panel || !panel->IsOpen()) return;
+  if (acceptAdverts_) {
+    if (engine::Button* revive = panel->reviveButton.Get();
+        revive && runtime_.Service<engine::UiSystem>().Click(*revive)) {
+      ++accepted_;
+      Report("watched the revive advert");
+      return;
+    }
+  }
   engine::Button* decline = panel->closeButton.Get();
   if (!decline || !runtime_.Service<engine::UiSystem>().Click(*decline)) panel->Close();
   ++declined_;
@@ -258,9 +310,18 @@ void Bot::TakeMissionReward() {
   // takes the reward.
   auto* panel = runtime_.GetScene().FindObjectOfType<game::Missions>();
   engine::GameObject* popup = panel ? panel->RewardPopup.Get() : nullptr;
-  if (!popup || !popup->ActiveInHierarchy()) return;
+  if (!popup) return;
   engine::UiSystem& ui = runtime_.Service<engine::UiSystem>();
-  if (engine::Button* open = panel->rewardPopupButton.Get()) ui.Click(*open);
+  if (popup->ActiveInHierarchy()) {
+    if (engine::Button* open = panel->rewardPopupButton.Get()) ui.Click(*open);
+  } else {
+    // A mission finished while something else held the screen (the rating prompt) gets no
+    // popup: the mission panel opens the window with the claim button all the same.
+    game::MissionsManager* manager = game::MissionsManager::Instance();
+    if (!manager || !manager->IsCurrentMissionCompleted()) return;
+    engine::Button* open = panel->openMainButton.Get();
+    if (!open || !ui.Click(*open)) return;
+  }
   engine::Button* claim = panel->TakeRewardBtn.Get();
   if (!claim || !ui.Click(*claim)) return;
   ++missionsTaken_;
@@ -269,7 +330,9 @@ void Bot::TakeMissionReward() {
 }
 
 void Bot::WatchSpawns() {
-  for (game::TypeEnemies* spawn : runtime_.GetScene().FindObjectsOfType<game::TypeEnemies>()) {
+  spawns_.clear();
+  runtime_.GetScene().FindObjectsOfType(spawns_);
+  for (game::TypeEnemies* spawn : spawns_) {
     engine::GameObject* current = spawn->currentEnemy.Get();
     const int id = spawn->gameObject().GetInstanceID();
     int& state = spawnState_[id];  // the first enemy of a spawn point is no respawn
