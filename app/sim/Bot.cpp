@@ -52,10 +52,12 @@ Bot::Bot(engine::Runtime& runtime, std::function<void(const std::string&)> repor
     : runtime_(runtime), report_(std::move(report)) {
   killed_ = engine::Subscription(game::Enemies::OnEnemyDie, [this](game::Enemies& enemy) {
     ++kills_;
+    losingStreak_ = 0;
     Report("killed " + Describe(enemy) + ", kills " + std::to_string(kills_));
   });
   sunk_ = engine::Subscription(game::CharacterHealth::CharacterDie, [this] {
     ++sinkings_;
+    ++losingStreak_;
     const game::Wallet* wallet = game::Wallet::Instance();
     Report("ship sunk with " +
            std::to_string(wallet ? wallet->GetCount(game::Currency::Barrel) : 0) +
@@ -164,6 +166,7 @@ void Bot::AfterFrame() {
 game::Enemies* Bot::NearestEnemyInReach(const engine::Vector3& ship, float sailingRange) {
   game::Enemies* nearest = nullptr;
   game::Enemies* nearestWanted = nullptr;
+  game::Enemies* weakest = nullptr;
   float best = std::numeric_limits<float>::max();
   float bestWanted = best;
   const bool anyKind =
@@ -180,6 +183,7 @@ game::Enemies* Bot::NearestEnemyInReach(const engine::Vector3& ship, float saili
       best = d;
       nearest = enemy;
     }
+    if (!weakest || enemy->level < weakest->level) weakest = enemy;
     const bool wanted =
         (anyKind || enemy->typeEnemy == *wantedKind_) && enemy->level >= wantedLevel_;
     if (wanted && d < bestWanted) {
@@ -188,6 +192,8 @@ game::Enemies* Bot::NearestEnemyInReach(const engine::Vector3& ship, float saili
     }
   }
   wantedInReach_ = nearestWanted != nullptr;
+  // Sunk again and again without a kill: easier prey first, for the gold to grow stronger.
+  if (losingStreak_ >= kLosingStreak && weakest) return weakest;
   return nearestWanted ? nearestWanted : nearest;
 }
 

@@ -127,6 +127,9 @@ class Bot {
   int overfull_ = 0;
   int missionsTaken_ = 0;
   int accepted_ = 0;
+  // Sinkings since the last kill; from kLosingStreak on the bot hunts the weakest enemy.
+  int losingStreak_ = 0;
+  static constexpr int kLosingStreak = 2;
   bool acceptAdverts_ = false;
   std::optional<engine::Vector3> errand_;
   std::optional<game::EnemyType> wantedKind_;

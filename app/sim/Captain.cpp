@@ -253,7 +253,8 @@ void Captain::BeginIsland() {
   if (report_) report_("arrived on island " + std::to_string(island_));
 }
 
-void Captain::EndIsland() {
+void Captain::FillFigures() {
+  if (!onIsland_ || islands_.empty()) return;
   IslandFigures& figures = islands_.back();
   const float now = Now();
   figures.activeSeconds = now - islandStart_;
@@ -265,6 +266,11 @@ void Captain::EndIsland() {
   figures.missionsDone = missions ? game::MissionsManager::GetCurrentMissionIdx() : 0;
   figures.shipLevel = game::GameData::GetShipLevel();
   figures.buildings = BuildingsLine();
+}
+
+void Captain::EndIsland() {
+  FillFigures();
+  IslandFigures& figures = islands_.back();
   figures.finished = true;
   if (timeline_) WriteRow();
   if (report_) report_(Line(figures));
@@ -435,6 +441,10 @@ Captain::Errand Captain::ChooseErrand() {
 bool Captain::RunErrand() {
   const float now = Now();
   if (errand_.job == Job::None) {
+    // A player looks at the prices now and then, not every frame (and the look-ups read the
+    // store, which is not free).
+    if (now < nextChoice_) return false;
+    nextChoice_ = now + kChoiceSeconds;
     errand_ = ChooseErrand();
     errandSince_ = now;
     inZoneSince_ = -1.0f;

@@ -81,6 +81,8 @@ class Captain {
   bool Finished() const { return finished_; }
   /// One entry per island played (the last one unfinished when the frames ran out).
   const std::vector<IslandFigures>& Islands() const { return islands_; }
+  /// Brings the figures of the island being played up to now (before printing them).
+  void FillFigures();
   /// The errand chosen last, for tests.
   const Errand& CurrentErrand() const { return errand_; }
   /// One island's figures in one line.
@@ -88,6 +90,8 @@ class Captain {
 
   /// Gives up an errand whose window did not open in this many seconds.
   static constexpr float kErrandSeconds = 90.0f;
+  /// Seconds of play between two looks for the next errand.
+  static constexpr float kChoiceSeconds = 0.5f;
 
  private:
   void BeginIsland();
@@ -120,6 +124,7 @@ class Captain {
   float errandSince_ = 0.0f;
   float inZoneSince_ = -1.0f;
   float blockedUntil_ = 0.0f;
+  float nextChoice_ = 0.0f;
   bool bought_ = false;
   std::ostream* timeline_ = nullptr;
   float timelineEvery_ = 5.0f;

@@ -347,6 +347,7 @@ int main(int argc, char** argv) {
         bot->MostBarrels(), bot->OverfullFrames());
   if (captain) {
     std::printf("playthrough: %s\n", captain->Finished() ? "finished" : "the frames ran out");
+    if (!captain->Finished()) captain->FillFigures();
     float total = 0.0f;
     for (const app::IslandFigures& figures : captain->Islands()) {
       std::printf("%s\n", app::Captain::Line(figures).c_str());
