@@ -341,10 +341,11 @@ int main(int argc, char** argv) {
     std::printf("the frames ran out before every voyage asked for was made (--frames)\n");
   if (bot)
     std::printf(
-        "bot: %d kills, %d sinkings, %d respawns, %d offers declined, %d missions taken, most "
+        "bot: %d kills, %d sinkings, %d respawns, %d offers declined, %d adverts watched, %d "
+        "missions taken, most "
         "barrels on board %d, frames with the hold over its size %d\n",
-        bot->Kills(), bot->Sinkings(), bot->Respawns(), bot->DeclinedOffers(), bot->MissionsTaken(),
-        bot->MostBarrels(), bot->OverfullFrames());
+        bot->Kills(), bot->Sinkings(), bot->Respawns(), bot->DeclinedOffers(),
+        bot->AcceptedOffers(), bot->MissionsTaken(), bot->MostBarrels(), bot->OverfullFrames());
   if (captain) {
     std::printf("playthrough: %s\n", captain->Finished() ? "finished" : "the frames ran out");
     if (!captain->Finished()) captain->FillFigures();
