@@ -186,8 +186,11 @@ game::Enemies* Bot::NearestEnemyInReach(const engine::Vector3& ship, float saili
     if (!weakest || enemy->level < weakest->level) weakest = enemy;
     const bool wanted =
         (anyKind || enemy->typeEnemy == *wantedKind_) && enemy->level >= wantedLevel_;
-    if (wanted && d < bestWanted) {
-      bestWanted = d;
+    // Of the enemies that count, the easiest: a stronger one may be needed by a later mission
+    // and takes long to come back.
+    const float score = d + kLevelDistance * static_cast<float>(enemy->level - wantedLevel_);
+    if (wanted && score < bestWanted) {
+      bestWanted = score;
       nearestWanted = enemy;
     }
   }

@@ -130,6 +130,8 @@ class Bot {
   // Sinkings since the last kill; from kLosingStreak on the bot hunts the weakest enemy.
   int losingStreak_ = 0;
   static constexpr int kLosingStreak = 2;
+  // Sailing distance one level above a kill mission's lowest level is worth.
+  static constexpr float kLevelDistance = 80.0f;
   bool acceptAdverts_ = false;
   std::optional<engine::Vector3> errand_;
   std::optional<game::EnemyType> wantedKind_;
