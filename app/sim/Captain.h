@@ -65,7 +65,7 @@ class Captain {
     game::BuffType buff = game::BuffType::None;
   };
 
-  /// Plays until island `untilIsland` (a count: 7 plays islands 0-6) is finished.
+  /// Plays to the end of island `untilIsland` - 1 (7: islands 0-6, the whole game).
   Captain(engine::Runtime& runtime, Bot& bot, int untilIsland,
           std::function<void(const std::string&)> report);
   ~Captain();

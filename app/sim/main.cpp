@@ -198,9 +198,9 @@ struct PlaythroughOptions {
 };
 
 constexpr const char* kPlaythroughUsage =
-    "  --until-island N      simulator, with --bot: play the whole game from the saved island\n"
-    "                        until N islands are finished (7: the whole game), building,\n"
-    "                        upgrading and following the missions; one line per island\n"
+    "  --until-island N      simulator, with --bot: play from the saved island to the end of\n"
+    "                        island N-1 (7: the whole game), building, upgrading and\n"
+    "                        following the missions; one line per island\n"
     "  --timeline FILE.csv   simulator, with --until-island: write the economy every 5 s of play\n"
     "                        (plot it with tools/balance/plot.py)\n"
     "  --accept-adverts      simulator, with --bot: watch the revive and chest adverts instead\n"
