@@ -24,6 +24,7 @@
 #include "game/loot/TakeLostedLoot.h"
 #include "game/missions/Missions.h"
 #include "game/missions/MissionsManager.h"
+#include "game/offers/CustomRateUs.h"
 #include "game/ship/CharacterHealth.h"
 #include "game/ship/CharacterMovement.h"
 #include "game/ship/CharacterShooting.h"
@@ -51,10 +52,12 @@ Bot::Bot(engine::Runtime& runtime, std::function<void(const std::string&)> repor
     : runtime_(runtime), report_(std::move(report)) {
   killed_ = engine::Subscription(game::Enemies::OnEnemyDie, [this](game::Enemies& enemy) {
     ++kills_;
+    losingStreak_ = 0;
     Report("killed " + Describe(enemy) + ", kills " + std::to_string(kills_));
   });
   sunk_ = engine::Subscription(game::CharacterHealth::CharacterDie, [this] {
     ++sinkings_;
+    ++losingStreak_;
     const game::Wallet* wallet = game::Wallet::Instance();
     Report("ship sunk with " +
            std::to_string(wallet ? wallet->GetCount(game::Currency::Barrel) : 0) +
@@ -75,6 +78,7 @@ void Bot::AfterFrame() {
   WatchSpawns();
   DeclineOffer();
   DeclineChestOffer();
+  CloseRatingPrompt();
   TakeMissionReward();
   game::GameData* data = game::GameData::Instance();
   engine::GameObject* ship = data ? data->character.Get() : nullptr;
@@ -100,6 +104,13 @@ void Bot::AfterFrame() {
   WatchHold(*ship);
   const engine::Vector3 at = Flat(ship->transform().Position());
   game::Enemies* enemy = NearestEnemyInReach(at, movement->maxDistaceFromIsland);
+  if (errand_) {
+    mode_ = Mode::Errand;
+    target_.Reset();
+    lootTarget_.Reset();
+    Steer(*ship, *errand_);
+    return;
+  }
   if (enemy != target_.Get()) target_ = enemy;
   const auto* hold = ship->GetComponent<game::Farming>();
   const game::Wallet* wallet = game::Wallet::Instance();
@@ -154,8 +165,15 @@ void Bot::AfterFrame() {
 
 game::Enemies* Bot::NearestEnemyInReach(const engine::Vector3& ship, float sailingRange) {
   game::Enemies* nearest = nullptr;
+  game::Enemies* nearestWanted = nullptr;
+  game::Enemies* weakest = nullptr;
   float best = std::numeric_limits<float>::max();
-  for (game::Enemies* enemy : runtime_.GetScene().FindObjectsOfType<game::Enemies>()) {
+  float bestWanted = best;
+  const bool anyKind =
+      !wantedKind_ || *wantedKind_ == static_cast<game::EnemyType>(-1);  // every kind counts
+  enemies_.clear();
+  runtime_.GetScene().FindObjectsOfType(enemies_);
+  for (game::Enemies* enemy : enemies_) {
     if (enemy->IsDead() || !enemy->IsActiveAndEnabled() || enemy->gameObject().IsPendingDestroy())
       continue;
     const engine::Vector3 at = Flat(enemy->transform().Position());
@@ -165,8 +183,21 @@ game::Enemies* Bot::NearestEnemyInReach(const engine::Vector3& ship, float saili
       best = d;
       nearest = enemy;
     }
+    if (!weakest || enemy->level < weakest->level) weakest = enemy;
+    const bool wanted =
+        (anyKind || enemy->typeEnemy == *wantedKind_) && enemy->level >= wantedLevel_;
+    // Of the enemies that count, the easiest: a stronger one may be needed by a later mission
+    // and takes long to come back.
+    const float score = d + kLevelDistance * static_cast<float>(enemy->level - wantedLevel_);
+    if (wanted && score < bestWanted) {
+      bestWanted = score;
+      nearestWanted = enemy;
+    }
   }
-  return nearest;
+  wantedInReach_ = nearestWanted != nullptr;
+  // Sunk again and again without a kill: easier prey first, for the gold to grow stronger.
+  if (losingStreak_ >= kLosingStreak && weakest) return weakest;
+  return nearestWanted ? nearestWanted : nearest;
 }
 
 engine::GameObject* Bot::NearestLootInReach(const engine::Vector3& ship, float sailingRange,
@@ -191,12 +222,18 @@ engine::GameObject* Bot::NearestLootInReach(const engine::Vector3& ship, float s
   auto reachable = [this](const engine::GameObject& object) {
     return !unreachable_.contains(object.GetInstanceID());
   };
-  for (game::TakeCoin* chest : scene.FindObjectsOfType<game::TakeCoin>())
+  chests_.clear();
+  scene.FindObjectsOfType(chests_);
+  for (game::TakeCoin* chest : chests_)
     if (!chest->IsOpen() && reachable(chest->gameObject())) consider(chest->gameObject());
   if (!holdHasRoom) return nearest;
-  for (game::TakeBarrels* pile : scene.FindObjectsOfType<game::TakeBarrels>())
+  piles_.clear();
+  scene.FindObjectsOfType(piles_);
+  for (game::TakeBarrels* pile : piles_)
     if (!pile->IsTaken() && reachable(pile->gameObject())) consider(pile->gameObject());
-  for (game::TakeLostedLoot* pile : scene.FindObjectsOfType<game::TakeLostedLoot>())
+  lost_.clear();
+  scene.FindObjectsOfType(lost_);
+  for (game::TakeLostedLoot* pile : lost_)
     if (!pile->IsTaken() && reachable(pile->gameObject())) consider(pile->gameObject());
   return nearest;
 }
@@ -219,6 +256,14 @@ void Bot::TrackProgress(const engine::GameObject& loot, engine::Vector3 ship) {
 void Bot::DeclineChestOffer() {
   auto* panel = runtime_.GetScene().FindObjectOfType<game::RewardChestPanel>();
   if (!panel || !panel->IsCloseShown()) return;
+  if (acceptAdverts_) {
+    if (engine::Button* take = panel->takeButton.Get();
+        take && runtime_.Service<engine::UiSystem>().Click(*take)) {
+      ++accepted_;
+      Report("watched the chest advert");
+      return;
+    }
+  }
   engine::GameObject* close = panel->closeButton.Get();
   auto* button = close ? close->GetComponentInChildren<engine::Button>(true) : nullptr;
   if (!button || !runtime_.Service<engine::UiSystem>().Click(*button)) panel->Close();
@@ -244,9 +289,25 @@ void Bot::Steer(engine::GameObject& ship, engine::Vector3 toward) {
   SteerShip(runtime_, ship, toward);
 }
 
+void Bot::CloseRatingPrompt() {
+  // The rating prompt stops the joystick and the interface until it is closed.
+  auto* prompt = runtime_.GetScene().FindObjectOfType<game::CustomRateUs>();
+  engine::Button* close = prompt ? prompt->Close.Get() : nullptr;
+  if (!close || !close->gameObject().ActiveInHierarchy()) return;
+  if (runtime_.Service<engine::UiSystem>().Click(*close)) Report("closed the rating prompt");
+}
+
 void Bot::DeclineOffer() {
   auto* panel = runtime_.GetScene().FindObjectOfType<game::RewardRessurectPanel>(true);
   if (!panel || !panel->IsOpen()) return;
+  if (acceptAdverts_) {
+    if (engine::Button* revive = panel->reviveButton.Get();
+        revive && runtime_.Service<engine::UiSystem>().Click(*revive)) {
+      ++accepted_;
+      Report("watched the revive advert");
+      return;
+    }
+  }
   engine::Button* decline = panel->closeButton.Get();
   if (!decline || !runtime_.Service<engine::UiSystem>().Click(*decline)) panel->Close();
   ++declined_;
@@ -258,9 +319,18 @@ void Bot::TakeMissionReward() {
   // takes the reward.
   auto* panel = runtime_.GetScene().FindObjectOfType<game::Missions>();
   engine::GameObject* popup = panel ? panel->RewardPopup.Get() : nullptr;
-  if (!popup || !popup->ActiveInHierarchy()) return;
+  if (!popup) return;
   engine::UiSystem& ui = runtime_.Service<engine::UiSystem>();
-  if (engine::Button* open = panel->rewardPopupButton.Get()) ui.Click(*open);
+  if (popup->ActiveInHierarchy()) {
+    if (engine::Button* open = panel->rewardPopupButton.Get()) ui.Click(*open);
+  } else {
+    // A mission finished while something else held the screen (the rating prompt) gets no
+    // popup: the mission panel opens the window with the claim button all the same.
+    game::MissionsManager* manager = game::MissionsManager::Instance();
+    if (!manager || !manager->IsCurrentMissionCompleted()) return;
+    engine::Button* open = panel->openMainButton.Get();
+    if (!open || !ui.Click(*open)) return;
+  }
   engine::Button* claim = panel->TakeRewardBtn.Get();
   if (!claim || !ui.Click(*claim)) return;
   ++missionsTaken_;
@@ -269,7 +339,9 @@ void Bot::TakeMissionReward() {
 }
 
 void Bot::WatchSpawns() {
-  for (game::TypeEnemies* spawn : runtime_.GetScene().FindObjectsOfType<game::TypeEnemies>()) {
+  spawns_.clear();
+  runtime_.GetScene().FindObjectsOfType(spawns_);
+  for (game::TypeEnemies* spawn : spawns_) {
     engine::GameObject* current = spawn->currentEnemy.Get();
     const int id = spawn->gameObject().GetInstanceID();
     int& state = spawnState_[id];  // the first enemy of a spawn point is no respawn

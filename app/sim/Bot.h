@@ -8,26 +8,36 @@
 // watches that the hold never carries more than its size.
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"
 #include "engine/scene/GameObject.h"
 #include "game/enemies/Enemies.h"
+#include "game/enemies/EnemyType.h"
 
 namespace engine {
 class Runtime;
 }  // namespace engine
+
+namespace game {
+class TakeBarrels;
+class TakeCoin;
+class TakeLostedLoot;
+class TypeEnemies;
+}  // namespace game
 
 namespace app {
 
 class Bot {
  public:
   /// What the bot is doing after its last step.
-  enum class Mode { NoShip, Sunk, Chasing, Firing, Collecting, Returning, Waiting };
+  enum class Mode { NoShip, Sunk, Chasing, Firing, Collecting, Returning, Waiting, Errand };
 
   /// Plays in `runtime`'s scenes; `report` receives one line per event (no newline).
   Bot(engine::Runtime& runtime, std::function<void(const std::string&)> report);
@@ -55,6 +65,20 @@ class Bot {
   int OverfullFrames() const { return overfull_; }
   int MissionsTaken() const { return missionsTaken_; }
 
+  /// Sails to `point` instead of fighting or collecting (an errand at a building); nullopt ends it.
+  void SetErrand(std::optional<engine::Vector3> point) { errand_ = point; }
+  /// Enemies of this kind and at least this level are chased first (a kill mission); the kind
+  /// kAnyEnemy of the mission conditions, or nullopt, chases the nearest enemy of any kind.
+  void SetWantedEnemy(std::optional<game::EnemyType> kind, int minimumLevel) {
+    wantedKind_ = kind;
+    wantedLevel_ = minimumLevel;
+  }
+  /// True when an enemy of the wanted kind is within the sailing range.
+  bool WantedEnemyInReach() const { return wantedInReach_; }
+  /// Accept the revive and chest adverts instead of declining them.
+  void SetAcceptAdverts(bool accept) { acceptAdverts_ = accept; }
+  int AcceptedOffers() const { return accepted_; }
+
   /// Distance from the waiting point at which the ship counts as arrived.
   static constexpr float kArrivedDistance = 3.0f;
   /// The ship stops at this fraction of the firing radius and sails again past the whole radius.
@@ -70,6 +94,7 @@ class Bot {
   engine::GameObject* NearestLootInReach(const engine::Vector3& ship, float sailingRange,
                                          bool holdHasRoom);
   void DeclineChestOffer();
+  void CloseRatingPrompt();
   // Gives up on loot the ship has not come nearer to for a while.
   void TrackProgress(const engine::GameObject& loot, engine::Vector3 ship);
   void WatchHold(engine::GameObject& ship);
@@ -101,6 +126,23 @@ class Bot {
   int mostBarrels_ = 0;
   int overfull_ = 0;
   int missionsTaken_ = 0;
+  int accepted_ = 0;
+  // Sinkings since the last kill; from kLosingStreak on the bot hunts the weakest enemy.
+  int losingStreak_ = 0;
+  static constexpr int kLosingStreak = 2;
+  // Sailing distance one level above a kill mission's lowest level is worth.
+  static constexpr float kLevelDistance = 80.0f;
+  bool acceptAdverts_ = false;
+  std::optional<engine::Vector3> errand_;
+  std::optional<game::EnemyType> wantedKind_;
+  int wantedLevel_ = 0;
+  bool wantedInReach_ = false;
+  // Reused lookups, so a steady frame allocates nothing.
+  std::vector<game::Enemies*> enemies_;
+  std::vector<game::TypeEnemies*> spawns_;
+  std::vector<game::TakeCoin*> chests_;
+  std::vector<game::TakeBarrels*> piles_;
+  std::vector<game::TakeLostedLoot*> lost_;
 };
 
 }  // namespace app

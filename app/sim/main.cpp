@@ -8,7 +8,9 @@
 // chests and interactive sea objects; with --build a scripted builder (Builder) builds and
 // upgrades every building through its windows and prints the island's state before and after.
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -24,6 +26,7 @@
 #include "app/common/GameSession.h"
 #include "app/sim/Bot.h"
 #include "app/sim/Builder.h"
+#include "app/sim/Captain.h"
 #include "app/sim/OfferPlayer.h"
 #include "app/sim/ScriptRunner.h"
 #include "app/sim/ScriptedGame.h"
@@ -187,12 +190,74 @@ int RunScript(const app::AppOptions& options) {
   return ok && saved ? 0 : 1;
 }
 
+// The whole-game player's options, which only the simulator knows.
+struct PlaythroughOptions {
+  int untilIsland = 0;  // 0: the bot plays the loaded island only, as before
+  std::optional<std::string> timeline;
+  bool acceptAdverts = false;
+};
+
+constexpr const char* kPlaythroughUsage =
+    "  --until-island N      simulator, with --bot: play from the saved island to the end of\n"
+    "                        island N-1 (7: the whole game), building, upgrading and\n"
+    "                        following the missions; one line per island\n"
+    "  --timeline FILE.csv   simulator, with --until-island: write the economy every 5 s of play\n"
+    "                        (plot it with tools/balance/plot.py)\n"
+    "  --accept-adverts      simulator, with --bot: watch the revive and chest adverts instead\n"
+    "                        of declining them\n";
+
+// Takes the playthrough options out of the arguments; false with a message on a bad value.
+bool TakePlaythroughOptions(std::vector<char*>& args, PlaythroughOptions& out) {
+  std::vector<char*> rest;
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string_view arg = args[i];
+    if (arg == "--accept-adverts") {
+      out.acceptAdverts = true;
+    } else if (arg == "--until-island" || arg == "--timeline") {
+      if (i + 1 >= args.size()) {
+        std::fprintf(stderr, "seven_sim: %s needs a value\n", args[i]);
+        return false;
+      }
+      const std::string value = args[++i];
+      if (arg == "--timeline") {
+        out.timeline = value;
+        continue;
+      }
+      char* end = nullptr;
+      const long n = std::strtol(value.c_str(), &end, 10);
+      if (value.empty() || *end != '\0' || n < 1 || n > 100) {
+        std::fprintf(stderr,
+                     "seven_sim: --until-island wants a count of islands from 1, got '%s'\n",
+                     value.c_str());
+        return false;
+      }
+      out.untilIsland = static_cast<int>(n);
+    } else {
+      rest.push_back(args[i]);
+    }
+  }
+  args = std::move(rest);
+  return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   int exitCode = 0;
-  auto options = app::ParseCommandLine(argc, argv, "seven_sim", exitCode);
+  std::vector<char*> args(argv, argv + argc);
+  PlaythroughOptions playthrough;
+  if (!TakePlaythroughOptions(args, playthrough)) return 2;
+  const bool wantsHelp = std::find_if(args.begin(), args.end(), [](const char* a) {
+                           return std::string_view(a) == "--help";
+                         }) != args.end();
+  auto options =
+      app::ParseCommandLine(static_cast<int>(args.size()), args.data(), "seven_sim", exitCode);
+  if (wantsHelp) std::printf("%s", kPlaythroughUsage);
   if (!options) return exitCode;
+  if (playthrough.untilIsland > 0 && !options->bot) {
+    std::fprintf(stderr, "seven_sim: --until-island is played by the bot: add --bot\n");
+    return 2;
+  }
   if (options->script && (options->bot || options->sailOn || options->frames >= 0)) {
     std::fprintf(stderr,
                  "seven_sim: --script plays the whole run; leave out --bot, --sail-on and "
@@ -207,6 +272,12 @@ int main(int argc, char** argv) {
   }
   // A voyage takes about three seconds of game time; leave room for the ones asked for.
   if (options->frames < 0) options->frames = 600 + 300 * options->sailThrough;
+  // A whole game is some hours of play: enough frames for ten hours unless --frames says.
+  const bool framesGiven = std::find_if(args.begin(), args.end(), [](const char* a) {
+                             return std::string_view(a) == "--frames";
+                           }) != args.end();
+  if (playthrough.untilIsland > 0 && !framesGiven)
+    options->frames = static_cast<int>(36000.0f / options->frameSeconds);
 
   app::GameSession session(*options);
   if (!session.Start()) return 1;
@@ -219,7 +290,25 @@ int main(int argc, char** argv) {
   if (options->bot)
     bot = std::make_unique<app::Bot>(
         runtime, [](const std::string& line) { std::printf("  bot: %s\n", line.c_str()); });
+  if (bot) bot->SetAcceptAdverts(playthrough.acceptAdverts);
+  std::unique_ptr<app::Captain> captain;
+  std::ofstream timeline;
+  if (bot && playthrough.untilIsland > 0) {
+    captain = std::make_unique<app::Captain>(
+        runtime, *bot, playthrough.untilIsland,
+        [](const std::string& line) { std::printf("  captain: %s\n", line.c_str()); });
+    if (playthrough.timeline) {
+      timeline.open(*playthrough.timeline, std::ios::trunc);
+      if (!timeline) {
+        std::fprintf(stderr, "seven_sim: cannot write the timeline %s\n",
+                     playthrough.timeline->c_str());
+        return 2;
+      }
+      captain->WriteTimeline(&timeline);
+    }
+  }
   bool lootShown = false;
+  bool unfinished = false;
   std::unique_ptr<app::OfferPlayer> offers;
   if (options->playOffers)
     offers = std::make_unique<app::OfferPlayer>(
@@ -231,7 +320,11 @@ int main(int argc, char** argv) {
   for (int frame = 1; frame <= options->frames && !runtime.IsQuitRequested(); ++frame) {
     runtime.Frame(options->frameSeconds);
     voyages.AfterFrame(runtime);
-    if (bot) bot->AfterFrame();
+    if (captain)
+      captain->AfterFrame();
+    else if (bot)
+      bot->AfterFrame();
+    if (captain && captain->Finished()) break;
     // The start-up may load the island twice; a second in, the loot of the last run lies there.
     if (!lootShown && runtime.Clock().Time() >= 1.0f) {
       lootShown = true;
@@ -248,10 +341,22 @@ int main(int argc, char** argv) {
     std::printf("the frames ran out before every voyage asked for was made (--frames)\n");
   if (bot)
     std::printf(
-        "bot: %d kills, %d sinkings, %d respawns, %d offers declined, %d missions taken, most "
+        "bot: %d kills, %d sinkings, %d respawns, %d offers declined, %d adverts watched, %d "
+        "missions taken, most "
         "barrels on board %d, frames with the hold over its size %d\n",
-        bot->Kills(), bot->Sinkings(), bot->Respawns(), bot->DeclinedOffers(), bot->MissionsTaken(),
-        bot->MostBarrels(), bot->OverfullFrames());
+        bot->Kills(), bot->Sinkings(), bot->Respawns(), bot->DeclinedOffers(),
+        bot->AcceptedOffers(), bot->MissionsTaken(), bot->MostBarrels(), bot->OverfullFrames());
+  if (captain) {
+    std::printf("playthrough: %s\n", captain->Finished() ? "finished" : "the frames ran out");
+    if (!captain->Finished()) captain->FillFigures();
+    float total = 0.0f;
+    for (const app::IslandFigures& figures : captain->Islands()) {
+      std::printf("%s\n", app::Captain::Line(figures).c_str());
+      total += figures.activeSeconds;
+    }
+    std::printf("total active play %.1f min\n", static_cast<double>(total) / 60.0);
+    if (!captain->Finished()) unfinished = true;
+  }
   if (offers)
     std::printf("offers: %d gifts watched, %d coin chests opened, %d sea-object rewards claimed\n",
                 offers->GiftsWatched(), offers->ChestsOpened(), offers->ObjectsRewarded());
@@ -260,7 +365,7 @@ int main(int argc, char** argv) {
   std::printf("wallet at the end: %s\n", app::WalletBalances().c_str());
   std::printf("dropped loot at sea at the end: %s\n", DroppedLootSummary(runtime).c_str());
   // A save that did not happen, or an island that could not be loaded, is a failed run.
-  int status = 0;
+  int status = unfinished ? 3 : 0;
   if (!runtime.Prefs().Flush()) {
     engine::Log::Error("The final save to " + runtime.Prefs().FilePath().string() + " failed");
     status = 1;

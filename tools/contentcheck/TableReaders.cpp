@@ -75,6 +75,8 @@ struct Entry {
 const Entry kTables[] = {
     {"academy_buffs_", true, Read<game::AcademyBuffsConfig>},
     {"missions_", true, Read<game::MissionsContainer>},
+    // An island's own ship prices (its shipyard names the table).
+    {"ship_progress_config_", true, Read<game::ShipProgressConfig>},
     {"bank_chest_config", false, Read<game::BankChestConfig>},
     {"bank_chest_visual_config", false, Read<game::BankChestVisualConfig>},
     {"brothel_config", false, Read<game::BrothelConfig>},

@@ -3,9 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include <memory>
+#include <optional>
 #include <string>
 
+#include "engine/content/Assets.h"
+#include "engine/core/EnumNames.h"
 #include "game/core/TableLoader.h"
 #include "game/enemies/EnemyType.h"
 #include "game/missions/MissionConditionBuild.h"
@@ -17,6 +22,23 @@
 
 namespace game::testing {
 namespace {
+
+// The highest level a player can build a building to on an island: the lighthouse's panel serves
+// every level of its settings, the other buildings' panels only the first build (once built
+// their zone opens their window instead).
+int ReachableLevel(const engine::Assets& assets, const std::string& tag, BuildingType type) {
+  if (type != BuildingType::Lighthouse) return 1;
+  const std::optional<std::string> text = assets.ReadText("templates/buildings/" + tag + ".json");
+  if (!text) return 0;
+  const nlohmann::json buildings = nlohmann::json::parse(*text);
+  for (const nlohmann::json& child : buildings.value("children", nlohmann::json::array()))
+    for (const nlohmann::json& component : child.value("components", nlohmann::json::array()))
+      if (component.value("type", "") == "BuildingLighthouse")
+        return static_cast<int>(
+                   component.value("lightHouseSettings", nlohmann::json::array()).size()) -
+               1;
+  return 0;
+}
 
 struct IslandList {
   const char* table;
@@ -47,6 +69,10 @@ TEST_P(MissionTables, ArePlayableAndEndOnTheBoss) {
       EXPECT_NE(build->buildingType, BuildingType::None);
       EXPECT_NE(build->buildingType, BuildingType::Fort);
       EXPECT_NE(build->buildingType, BuildingType::Tavern);
+      // A target past the last level a player can build is a dead end.
+      const std::string tag = std::string(GetParam().table).substr(9);
+      EXPECT_LE(build->Target(), ReachableLevel(rt().GetAssets(), tag, build->buildingType))
+          << engine::EnumToName(build->buildingType);
     }
     kit().ClearCalls();
     condition.Description();

@@ -179,10 +179,13 @@ TEST_F(MissionsPanelTest, RateUsShowsOnceAtTheThirdMissionOnlyWhenAsked) {
     SCOPED_TRACE(asked ? "asked" : "not asked");
     MakeRuntime(std::nullopt);
     prefs().SetInt("is_need_rate_us", asked ? 1 : 0);
-    Start(1);  // the second mission: plunder 60 gold
+    Start(1);  // the second mission: plunder gold
     EXPECT_FALSE(Panel().findButton->gameObject().ActiveSelf());  // nothing to find for gold
     ASSERT_TRUE(Click(Panel().closeMainButton));
-    Wallet::OnCurrencyIncreased.Raise(Currency::Gold, 60);
+    // As much gold as the table asks for, so retuning the table keeps the test meaningful.
+    const Mission* gold = MissionsManager::Instance()->GetCurrentMission();
+    ASSERT_NE(gold, nullptr);
+    Wallet::OnCurrencyIncreased.Raise(Currency::Gold, gold->condition->Target());
     RunSeconds(1.5f);
     TakeRewardThroughTheWindow();
     RunSeconds(1.5f);
