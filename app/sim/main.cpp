@@ -33,6 +33,7 @@
 #include "app/sim/StateSnapshot.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/Preferences.h"
+#include "engine/time/DeviceClock.h"
 #include "game/core/GameData.h"
 #include "game/core/Wallet.h"
 #include "game/islands/MapPopupContent.h"
@@ -279,9 +280,14 @@ int main(int argc, char** argv) {
   if (playthrough.untilIsland > 0 && !framesGiven)
     options->frames = static_cast<int>(36000.0f / options->frameSeconds);
 
+  // Headless play runs many times faster than the wall clock, so the device clock follows the
+  // simulated frames: chest respawns, brothel income and other wall-clock waits pass as a
+  // player would live them, and a run plays the same whatever the machine's speed.
+  options->steppedClock = true;
   app::GameSession session(*options);
   if (!session.Start()) return 1;
   engine::Runtime& runtime = session.Runtime();
+  auto* deviceClock = dynamic_cast<engine::ManualClock*>(&runtime.Device());
   std::printf("Seven Isles simulator: scene %d loaded, %zu objects\n", runtime.ActiveSceneNumber(),
               runtime.GetScene().ObjectCount());
 
@@ -319,6 +325,7 @@ int main(int argc, char** argv) {
         runtime, [](const std::string& line) { std::printf("  build: %s\n", line.c_str()); });
   for (int frame = 1; frame <= options->frames && !runtime.IsQuitRequested(); ++frame) {
     runtime.Frame(options->frameSeconds);
+    if (deviceClock) deviceClock->AdvanceSeconds(options->frameSeconds);
     voyages.AfterFrame(runtime);
     if (captain)
       captain->AfterFrame();

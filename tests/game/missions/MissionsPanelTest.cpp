@@ -6,6 +6,8 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -43,6 +45,11 @@ class MissionsPanelTest : public IslandsFixture {
     prefs().SetInt("current_mission0", missionIndex);
     BootReady(0);
     RunSeconds(1.5f);  // the forced mission window has opened
+  }
+  // From the table itself, so adding or removing a mission keeps the test meaningful.
+  static int FirstIslandMissionCount() {
+    std::ifstream in(std::string(SEVEN_ASSETS_DIR) + "/tables/missions_tutorial_island.json");
+    return static_cast<int>(nlohmann::json::parse(in).at("missions").size());
   }
   Missions& Panel() { return *rt().GetScene().FindObjectOfType<Missions>(); }
   MissionsManager& Manager() { return *rt().GetScene().FindObjectOfType<MissionsManager>(); }
@@ -229,7 +236,7 @@ TEST_F(MissionsPanelTest, APressEndsTheMissionCameraAtOnce) {
 }
 
 TEST_F(MissionsPanelTest, ADoneIslandAccentsTheMapAndAPressEndsTheCelebration) {
-  Start(11);  // every mission of the first island taken
+  Start(FirstIslandMissionCount());  // every mission of the first island taken
   Missions& panel = Panel();
   EXPECT_TRUE(Manager().IsAvailableNextIsland());
   EXPECT_FALSE(Shown(panel.currentMissionRoot));
