@@ -1,6 +1,6 @@
 #pragma once
-// Counts heap allocations of the whole benchmark program, so benchmarks can report how many a
-// steady-state frame makes (the target is zero).
+// Counts heap allocations of the whole benchmark program (malloc and its kin as well as operator
+// new), so benchmarks can report how many a steady-state frame makes (the target is zero).
 
 namespace bench {
 
