@@ -1,5 +1,6 @@
 // GameData's progress values: every accessor reads or writes the preferences store at once.
 
+#include <algorithm>
 #include <charconv>
 #include <string>
 
@@ -136,7 +137,15 @@ std::string GameData::BuildingTypeToSaveString(BuildingType type) {
   return BuildingKey(type, "_building_level");
 }
 int GameData::GetBuildingLevel(BuildingType type) {
-  return Store().GetInt(BuildingTypeToSaveString(type), 0);
+  // Read every frame by the income timers: the key is put together without the heap.
+  constexpr std::string_view kSuffix = "_building_level";
+  const std::string_view name = engine::EnumToName(type);
+  char key[96];
+  if (name.size() + kSuffix.size() > sizeof key)
+    return Store().GetInt(BuildingTypeToSaveString(type), 0);
+  std::copy(name.begin(), name.end(), key);
+  std::copy(kSuffix.begin(), kSuffix.end(), key + name.size());
+  return Store().GetInt(std::string_view(key, name.size() + kSuffix.size()), 0);
 }
 void GameData::SetBuildingLevel(BuildingType type, int level) {
   Store().SetInt(BuildingTypeToSaveString(type), level);
