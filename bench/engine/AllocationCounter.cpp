@@ -1,5 +1,8 @@
 #include "bench/engine/AllocationCounter.h"
 
+#include <execinfo.h>
+#include <unistd.h>
+
 #include <atomic>
 #include <cstddef>
 #include <cstdlib>
@@ -17,15 +20,32 @@ void __libc_free(void* p);
 
 namespace {
 std::atomic<long> allocations{0};
+std::atomic<int> tracesLeft{0};
+thread_local bool tracing = false;
 
+// With traces asked for, the call stack of each counted allocation goes to stderr (backtrace
+// may allocate itself; the flag keeps that from recursing).
 void Count() {
   allocations.fetch_add(1, std::memory_order_relaxed);
+  if (tracesLeft.load(std::memory_order_relaxed) <= 0 || tracing) return;
+  tracing = true;
+  if (tracesLeft.fetch_sub(1) > 0) {
+    void* frames[24];
+    const int depth = backtrace(frames, 24);
+    static const char kSeparator[] = "--- allocation\n";
+    (void)!write(2, kSeparator, sizeof kSeparator - 1);
+    backtrace_symbols_fd(frames + 1, depth - 1, 2);
+  }
+  tracing = false;
 }
 }  // namespace
 
 namespace bench {
 long AllocationCount() {
   return allocations.load(std::memory_order_relaxed);
+}
+void TraceAllocations(int count) {
+  tracesLeft.store(count);
 }
 }  // namespace bench
 

@@ -6,5 +6,7 @@ namespace bench {
 
 /// Allocations made by the program so far.
 long AllocationCount();
+/// Prints the call stacks of the next `count` allocations on stderr (finding what allocates).
+void TraceAllocations(int count);
 
 }  // namespace bench

@@ -4,12 +4,14 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <memory>
 #include <string>
 
 #include "app/sim/Bot.h"
 #include "bench/engine/AllocationCounter.h"
 #include "bench/game/BusyIsland.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/scene/Runtime.h"
 #include "engine/scene/Scene.h"
 
@@ -20,12 +22,21 @@ namespace {
 void BM_BusyIslandFrame(benchmark::State& state) {
   bench::BusyIsland island(static_cast<int>(state.range(0)));
   island.WarmUp();
+  // SEVEN_BENCH_TRACE=N prints where the first N allocations of the timed frames come from.
+  if (const char* traces = std::getenv("SEVEN_BENCH_TRACE"))
+    bench::TraceAllocations(std::atoi(traces));
   const long before = bench::AllocationCount();
   for (auto _ : state) island.Frame();
+  bench::TraceAllocations(0);
   const double frames = static_cast<double>(state.iterations());
   state.counters["allocs/frame"] =
       benchmark::Counter(static_cast<double>(bench::AllocationCount() - before) / frames);
   state.counters["enemies"] = island.LiveEnemies();
+  // Copies share the island's rings, so the sea gets denser: pairs grow faster than enemies.
+  const engine::PhysicsStepStats& step =
+      island.Runtime().Service<engine::PhysicsWorld>().LastStepStats();
+  state.counters["colliders"] = step.colliders;
+  state.counters["pairs"] = step.pairs;
   state.counters["objects"] = static_cast<double>(island.Runtime().GetScene().ObjectCount());
 }
 BENCHMARK(BM_BusyIslandFrame)
