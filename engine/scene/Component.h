@@ -14,6 +14,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
 #include "engine/routines/Routine.h"
+#include "engine/scene/RecycledMemory.h"
 
 namespace engine {
 
@@ -35,6 +36,10 @@ enum UpdateMask : unsigned {
 
 class Component : public Object {
  public:
+  // Components come and go by the dozen in a fight; their memory is recycled by size.
+  static void* operator new(std::size_t size) { return RecycledAllocate(size); }
+  static void operator delete(void* block, std::size_t size) noexcept { RecycledFree(block, size); }
+
   Component() = default;
   ~Component() override;
 

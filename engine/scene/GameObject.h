@@ -12,6 +12,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/RecycledMemory.h"
 #include "engine/scene/Transform.h"
 
 namespace engine {
@@ -20,6 +21,10 @@ class Scene;
 
 class GameObject : public Object {
  public:
+  // Objects come and go by the dozen in a fight; their memory is recycled by size.
+  static void* operator new(std::size_t size) { return RecycledAllocate(size); }
+  static void operator delete(void* block, std::size_t size) noexcept { RecycledFree(block, size); }
+
   /// Use Scene::CreateObject or Scene::Instantiate instead.
   GameObject(Scene& scene, std::string name);
   ~GameObject() override;
