@@ -262,8 +262,8 @@ GameObject* ContentLoader::BuildObjects(BuildContext& ctx, const json& root, Tra
 }
 
 std::shared_ptr<const Template> ContentLoader::LoadTemplate(std::string_view name) {
+  if (auto it = templates_.find(name); it != templates_.end()) return it->second;
   std::string key(name);
-  if (auto it = templates_.find(key); it != templates_.end()) return it->second;
   const std::string file = "templates/" + key + ".json";
   auto root = ReadJsonFile(file);
   if (!root) return nullptr;

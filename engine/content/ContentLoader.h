@@ -105,7 +105,8 @@ class ContentLoader {
   Runtime& runtime_;
   std::vector<std::string> sceneFiles_;
   bool sceneListLoaded_ = false;
-  std::unordered_map<std::string, std::shared_ptr<const Template>> templates_;
+  // Ordered with a transparent compare, so a lookup by view copies no text.
+  std::map<std::string, std::shared_ptr<const Template>, std::less<>> templates_;
   std::vector<const Template*> buildingTemplates_;  // to refuse templates that include themselves
   // Build contexts and field readers kept for reuse (one per nesting level), so building a
   // template copy reuses their buffers instead of allocating them again.
