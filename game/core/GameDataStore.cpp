@@ -30,6 +30,18 @@ std::string Composite(std::string_view prefix, int id) {
   return std::string(prefix) + std::to_string(id);
 }
 
+// The same key on the stack, for reads made every frame.
+struct CompositeKey {
+  char text[48];
+  size_t size = 0;
+  CompositeKey(std::string_view prefix, int id) {
+    size = std::min(prefix.size(), sizeof text - 12);
+    std::copy(prefix.begin(), prefix.begin() + static_cast<std::ptrdiff_t>(size), text);
+    size = static_cast<size_t>(std::to_chars(text + size, text + sizeof text, id).ptr - text);
+  }
+  std::string_view View() const { return {text, size}; }
+};
+
 std::string BuildingKey(BuildingType type, std::string_view suffix) {
   return std::string(engine::EnumToName(type)) + std::string(suffix);
 }
@@ -118,7 +130,7 @@ void GameData::SetIslandNumber(int value) {
 }
 
 int GameData::GetCurrentMission(int locationId) {
-  return Store().GetInt(Composite("current_mission", locationId), 0);
+  return Store().GetInt(CompositeKey("current_mission", locationId).View(), 0);
 }
 void GameData::SetCurrentMission(int locationId, int missionIdx) {
   Store().SetInt(Composite("current_mission", locationId), missionIdx);
