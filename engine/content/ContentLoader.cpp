@@ -381,6 +381,7 @@ GameObject* ContentLoader::BuildObject(BuildContext& ctx, const json& node, Tran
     if (!comps->is_array()) {
       Report(where() + ".components: expected an array");
     } else {
+      object->ReserveComponents(comps->size());
       for (const json& component : *comps) BuildComponent(ctx, *object, component);
     }
   }

@@ -62,6 +62,8 @@ class GameObject : public Object {
     Attach(std::move(component), typeid(T), UpdateMaskOf<T>());
     return ref;
   }
+  /// Makes room for `count` more components at once (the loader knows how many come).
+  void ReserveComponents(size_t count) { components_.reserve(components_.size() + count); }
   /// Content loader path: adds an already created component of the given exact type.
   Component& Attach(std::unique_ptr<Component> component, std::type_index type, unsigned updateMask,
                     std::string_view typeName = {});

@@ -17,4 +17,17 @@ void RecycledFree(void* block, std::size_t size) noexcept;
 /// Blocks kept for reuse right now (for tests).
 std::size_t RecycledBlocksKept();
 
+/// A standard allocator over the recycled blocks, for the scene's own node-based containers.
+template <class T>
+struct RecyclingAllocator {
+  using value_type = T;
+  RecyclingAllocator() = default;
+  template <class U>
+  RecyclingAllocator(const RecyclingAllocator<U>&) {}
+  T* allocate(std::size_t n) { return static_cast<T*>(RecycledAllocate(n * sizeof(T))); }
+  void deallocate(T* block, std::size_t n) noexcept { RecycledFree(block, n * sizeof(T)); }
+  friend bool operator==(const RecyclingAllocator&, const RecyclingAllocator&) { return true; }
+  friend bool operator!=(const RecyclingAllocator&, const RecyclingAllocator&) { return false; }
+};
+
 }  // namespace engine

@@ -17,6 +17,7 @@
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/RecycledMemory.h"
 
 namespace engine {
 
@@ -195,7 +196,10 @@ class Scene {
   std::vector<std::unique_ptr<Bucket>> buckets_;
   std::unordered_map<std::type_index, uint32_t> bucketByType_;  // index into buckets_
   std::unordered_map<std::type_index, TypeQuery> queries_;
-  std::unordered_map<int, GameObject*> byId_;
+  // Its nodes come and go with every object made and destroyed: kept in recycled memory.
+  std::unordered_map<int, GameObject*, std::hash<int>, std::equal_to<int>,
+                     RecyclingAllocator<std::pair<const int, GameObject*>>>
+      byId_;
 
   std::vector<Component*> updaters_;
   std::vector<Component*> fixedUpdaters_;
