@@ -1,6 +1,9 @@
 #include "app/desktop/UiRenderer.h"
 
 #include <cstddef>
+#include <vector>
+
+#include "app/desktop/MipChain.h"
 
 namespace desktop {
 namespace {
@@ -89,6 +92,21 @@ UiRenderer::~UiRenderer() {
   if (vao_) glDeleteVertexArrays(1, &vao_);
 }
 
+namespace {
+
+// The bound texture gets the image and every smaller level, built on the CPU (see MipChain.h).
+void UploadWithMips(GLint internalFormat, GLenum format, int channels, int width, int height,
+                    const uint8_t* pixels) {
+  glTexImage2D(GL_TEXTURE_2D, 0, internalFormat, width, height, 0, format, GL_UNSIGNED_BYTE,
+               pixels);
+  const std::vector<MipLevel> levels = BuildMipChain(pixels, width, height, channels);
+  for (size_t i = 0; i < levels.size(); ++i)
+    glTexImage2D(GL_TEXTURE_2D, static_cast<GLint>(i + 1), internalFormat, levels[i].width,
+                 levels[i].height, 0, format, GL_UNSIGNED_BYTE, levels[i].pixels.data());
+}
+
+}  // namespace
+
 bool UiRenderer::Init(const FontAtlas& font, IconAtlas* icons, std::string& error) {
   if (!program_.Build("interface", kVertexShader, kFragmentShader, error)) return false;
   uScreen_ = program_.Uniform("uScreen");
@@ -109,9 +127,7 @@ bool UiRenderer::Init(const FontAtlas& font, IconAtlas* icons, std::string& erro
   glGenTextures(1, &texture_);
   glBindTexture(GL_TEXTURE_2D, texture_);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, font.Width(), font.Height(), 0, GL_RED, GL_UNSIGNED_BYTE,
-               font.Pixels().data());
-  glGenerateMipmap(GL_TEXTURE_2D);
+  UploadWithMips(GL_R8, GL_RED, 1, font.Width(), font.Height(), font.Pixels().data());
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -142,9 +158,7 @@ void UiRenderer::UploadIcons() {
   if (!icons_ || !icons_->IsDirty()) return;
   glBindTexture(GL_TEXTURE_2D, iconTexture_);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, icons_->Width(), icons_->Height(), 0, GL_RGBA,
-               GL_UNSIGNED_BYTE, icons_->Pixels().data());
-  glGenerateMipmap(GL_TEXTURE_2D);
+  UploadWithMips(GL_RGBA8, GL_RGBA, 4, icons_->Width(), icons_->Height(), icons_->Pixels().data());
   icons_->MarkUploaded();
 }
 

@@ -3,8 +3,15 @@
 #define GLFW_INCLUDE_NONE
 #include <GLFW/glfw3.h>
 
+#include <chrono>
+
+#include "engine/core/Log.h"
+
 namespace desktop {
 namespace {
+
+// Taken while the program starts (static initialisation, before main).
+const std::chrono::steady_clock::time_point kProgramStart = std::chrono::steady_clock::now();
 
 using engine::KeyCode;
 
@@ -105,7 +112,9 @@ bool Window::Open(const std::string& title, int width, int height, bool visible,
   glfwWindowHint(GLFW_CONTEXT_VERSION_MINOR, 3);
   glfwWindowHint(GLFW_OPENGL_PROFILE, GLFW_OPENGL_CORE_PROFILE);
   glfwWindowHint(GLFW_OPENGL_FORWARD_COMPAT, GLFW_TRUE);
-  glfwWindowHint(GLFW_SAMPLES, 4);
+  // No multisampling: the software driver under Xvfb spends over 100 ms setting it up before
+  // the first frame, and the interface smooths its own edges in its shader.
+  glfwWindowHint(GLFW_SAMPLES, 0);
 #ifdef __EMSCRIPTEN__
   // An opaque canvas: the interface leaves partly transparent alpha that the page would show
   // through.
@@ -171,6 +180,15 @@ void Window::PollEvents() const {
 
 void Window::SwapBuffers() const {
   glfwSwapBuffers(window_);
+  // Start-up time as a player feels it: from the program's start to the first frame shown.
+  static bool firstShown = false;
+  if (firstShown) return;
+  firstShown = true;
+  const auto ms = std::chrono::duration_cast<std::chrono::microseconds>(
+                      std::chrono::steady_clock::now() - kProgramStart)
+                      .count() /
+                  1000.0;
+  engine::Log::Debug("First frame shown " + std::to_string(ms) + " ms after the program started");
 }
 
 bool Window::ShouldClose() const {

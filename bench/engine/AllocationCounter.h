@@ -1,10 +1,12 @@
 #pragma once
-// Counts heap allocations of the whole benchmark program, so benchmarks can report how many a
-// steady-state frame makes (the target is zero).
+// Counts heap allocations of the whole benchmark program (malloc and its kin as well as operator
+// new), so benchmarks can report how many a steady-state frame makes (the target is zero).
 
 namespace bench {
 
 /// Allocations made by the program so far.
 long AllocationCount();
+/// Prints the call stacks of the next `count` allocations on stderr (finding what allocates).
+void TraceAllocations(int count);
 
 }  // namespace bench

@@ -15,7 +15,7 @@ void ComponentRegistry::Add(ComponentType type) {
 }
 
 const ComponentType* ComponentRegistry::Find(std::string_view name) const {
-  auto it = byName_.find(std::string(name));
+  auto it = byName_.find(name);
   return it == byName_.end() ? nullptr : it->second.get();
 }
 

@@ -2,6 +2,7 @@
 // The component types that content files may name. Types are static facts of the program, so
 // there is one registry per process; registering the same type again is harmless.
 
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -35,7 +36,8 @@ class ComponentRegistry {
  private:
   void Add(ComponentType type);
 
-  std::unordered_map<std::string, std::unique_ptr<ComponentType>> byName_;
+  // Ordered with a transparent compare, so a lookup by view copies no text.
+  std::map<std::string, std::unique_ptr<ComponentType>, std::less<>> byName_;
   std::unordered_map<std::type_index, ComponentType*> byType_;
 };
 

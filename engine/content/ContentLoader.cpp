@@ -19,17 +19,90 @@ using nlohmann::json;
 struct ContentLoader::PendingRef {
   int id;
   std::function<void(GameObject*)> assign;
-  std::string where;
+  const json* component;  // where the reference was written, for a report
+  const json* field;
 };
 
-// One file being built: its objects by file id and the references to resolve at the end.
+// One file being built: its objects by file id and the references to resolve at the end. Kept
+// and reused by the loader, so its lists keep their room between builds.
 struct ContentLoader::BuildContext {
-  Scene& scene;
-  std::string file;
-  bool stableIds;  // scene files keep their ids; template copies get fresh ones
-  std::unordered_map<int, GameObject*> ids;
+  Scene* scene = nullptr;
+  const std::string* file = nullptr;
+  const json* root = nullptr;
+  bool stableIds = false;  // scene files keep their ids; template copies get fresh ones
+  std::vector<std::pair<int, GameObject*>> ids;  // few per file: a list beats a hash map
   std::vector<PendingRef> refs;
+
+  GameObject** FindId(int id) {
+    for (auto& entry : ids)
+      if (entry.first == id) return &entry.second;
+    return nullptr;
+  }
 };
+
+namespace {
+
+// The path of `target` below `at` ("children[0].components[1]"), found by a walk; only reports
+// need it, so good content never pays for it.
+bool FindJsonPath(const json& at, const json* target, std::string& path) {
+  if (&at == target) return true;
+  const size_t mark = path.size();
+  if (at.is_object()) {
+    for (auto it = at.begin(); it != at.end(); ++it) {
+      if (!path.empty()) path += '.';
+      path += it.key();
+      if (FindJsonPath(*it, target, path)) return true;
+      path.resize(mark);
+    }
+  } else if (at.is_array()) {
+    for (size_t i = 0; i < at.size(); ++i) {
+      path += "[" + std::to_string(i) + "]";
+      if (FindJsonPath(at[i], target, path)) return true;
+      path.resize(mark);
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+std::string ContentLoader::Where(const BuildContext& ctx, const json& node) {
+  std::string path;
+  FindJsonPath(*ctx.root, &node, path);
+  // A template file is one object, its own root; a scene file lists objects.
+  if (!ctx.stableIds) path = path.empty() ? "(root)" : "(root)." + path;
+  return *ctx.file + ": " + path;
+}
+
+std::string ContentLoader::ComponentLabel(const BuildContext& ctx, const json& node) {
+  return Where(ctx, node) + " (" + node["type"].get<std::string>() + ")";
+}
+
+ContentLoader::BuildContext& ContentLoader::OpenContext(Scene& scene, const std::string& file,
+                                                        bool stableIds, const json& root) {
+  if (openContexts_ == contexts_.size()) contexts_.push_back(std::make_unique<BuildContext>());
+  BuildContext& ctx = *contexts_[openContexts_++];
+  ctx.scene = &scene;
+  ctx.file = &file;
+  ctx.root = &root;
+  ctx.stableIds = stableIds;
+  ctx.ids.clear();
+  ctx.refs.clear();
+  return ctx;
+}
+
+void ContentLoader::CloseContext() {
+  BuildContext& ctx = *contexts_[--openContexts_];
+  ctx.ids.clear();
+  ctx.refs.clear();
+}
+
+JsonFieldReader& ContentLoader::OpenReader() {
+  if (openReaders_ == readers_.size())
+    readers_.push_back(
+        std::make_unique<JsonFieldReader>([this](const std::string& line) { Report(line); }));
+  return *readers_[openReaders_++];
+}
 
 class ContentLoader::JsonTemplate : public Template {
  public:
@@ -79,17 +152,18 @@ GameObject* ContentLoader::BuildTemplate(const JsonTemplate& tmpl, Scene& scene,
                                          Transform* parent) {
   // Checked while building, not while loading: a template is loaded once but built inside
   // whatever contains it, and only the chain being built shows a cycle.
-  if (std::find(buildingTemplates_.begin(), buildingTemplates_.end(), tmpl.Name()) !=
+  if (std::find(buildingTemplates_.begin(), buildingTemplates_.end(), &tmpl) !=
       buildingTemplates_.end()) {
     std::string chain;
-    for (const std::string& name : buildingTemplates_) chain += name + " > ";
+    for (const Template* building : buildingTemplates_) chain += building->Name() + " > ";
     Report(tmpl.File() + ": the template contains itself (" + chain + tmpl.Name() + ")");
     return nullptr;
   }
-  buildingTemplates_.push_back(tmpl.Name());
-  BuildContext ctx{scene, tmpl.File(), false, {}, {}};
-  GameObject* root = BuildObject(ctx, tmpl.Root(), parent, "(root)");
+  buildingTemplates_.push_back(&tmpl);
+  BuildContext& ctx = OpenContext(scene, tmpl.File(), false, tmpl.Root());
+  GameObject* root = BuildObject(ctx, tmpl.Root(), parent);
   ResolveReferences(ctx);
+  CloseContext();
   buildingTemplates_.pop_back();
   return root;
 }
@@ -148,9 +222,11 @@ bool ContentLoader::BuildScene(int number, Scene& scene) {
   if ((readSceneNumber_ != number || !readScene_) && !ReadScene(number)) return false;
   const std::unique_ptr<json> root = std::move(readScene_);
   readSceneNumber_ = -1;
-  BuildContext ctx{scene, "scenes/" + sceneFiles_[static_cast<size_t>(number)], true, {}, {}};
+  const std::string file = "scenes/" + sceneFiles_[static_cast<size_t>(number)];
+  BuildContext& ctx = OpenContext(scene, file, true, *root);
   BuildObjects(ctx, *root, nullptr);
   ResolveReferences(ctx);
+  CloseContext();
   return true;
 }
 
@@ -163,30 +239,31 @@ GameObject* ContentLoader::BuildFromText(std::string_view text, std::string_view
     return nullptr;
   }
   Scene::ConstructionScope scope(scene);
-  BuildContext ctx{scene, std::string(label), true, {}, {}};
+  const std::string file(label);
+  BuildContext& ctx = OpenContext(scene, file, true, root);
   GameObject* first = BuildObjects(ctx, root, parent);
   ResolveReferences(ctx);
+  CloseContext();
   return first;
 }
 
 GameObject* ContentLoader::BuildObjects(BuildContext& ctx, const json& root, Transform* parent) {
   auto objects = root.is_object() ? root.find("objects") : root.end();
   if (objects == root.end() || !objects->is_array()) {
-    Report(ctx.file + ": objects: expected an array of objects");
+    Report(*ctx.file + ": objects: expected an array of objects");
     return nullptr;
   }
   GameObject* first = nullptr;
   for (size_t i = 0; i < objects->size(); ++i) {
-    GameObject* built =
-        BuildObject(ctx, (*objects)[i], parent, "objects[" + std::to_string(i) + "]");
+    GameObject* built = BuildObject(ctx, (*objects)[i], parent);
     if (!first) first = built;
   }
   return first;
 }
 
 std::shared_ptr<const Template> ContentLoader::LoadTemplate(std::string_view name) {
+  if (auto it = templates_.find(name); it != templates_.end()) return it->second;
   std::string key(name);
-  if (auto it = templates_.find(key); it != templates_.end()) return it->second;
   const std::string file = "templates/" + key + ".json";
   auto root = ReadJsonFile(file);
   if (!root) return nullptr;
@@ -212,9 +289,9 @@ void ContentLoader::ReadTableFile(std::string_view name,
 
 namespace {
 
-template <class T>
-bool ReadMember(const json& node, const char* name, T& out,
-                const std::function<void(std::string)>& bad) {
+// Reads a member of the wanted kind; `bad(name)` hears of one of another kind.
+template <class T, class Bad>
+bool ReadMember(const json& node, const char* name, T& out, const Bad& bad) {
   auto it = node.find(name);
   if (it == node.end()) return false;
   if constexpr (std::is_same_v<T, bool>) {
@@ -233,17 +310,27 @@ bool ReadMember(const json& node, const char* name, T& out,
   return false;
 }
 
+// The text of a string member, or nullptr when it is missing or of another kind (reported).
+template <class Bad>
+const std::string* StringMember(const json& node, const char* name, const Bad& bad) {
+  auto it = node.find(name);
+  if (it == node.end()) return nullptr;
+  if (it->is_string()) return &it->get_ref<const std::string&>();
+  bad(name);
+  return nullptr;
+}
+
 }  // namespace
 
-GameObject* ContentLoader::BuildObject(BuildContext& ctx, const json& node, Transform* parent,
-                                       const std::string& path) {
-  const std::string where = ctx.file + ": " + path;
+GameObject* ContentLoader::BuildObject(BuildContext& ctx, const json& node, Transform* parent) {
+  // Report texts are put together only when something is wrong.
+  const auto where = [&] { return Where(ctx, node); };
   if (!node.is_object()) {
-    Report(where + ": expected an object");
+    Report(where() + ": expected an object");
     return nullptr;
   }
   if (objectNesting_ >= kMaxObjectNesting) {
-    Report(where + ": objects nested deeper than " + std::to_string(kMaxObjectNesting) +
+    Report(where() + ": objects nested deeper than " + std::to_string(kMaxObjectNesting) +
            " levels; skipped");
     return nullptr;
   }
@@ -252,35 +339,38 @@ GameObject* ContentLoader::BuildObject(BuildContext& ctx, const json& node, Tran
     explicit NestingGuard(int& d) : depth(d) { ++depth; }
     ~NestingGuard() { --depth; }
   } nesting(objectNesting_);
-  auto bad = [&](std::string field) { Report(where + "." + field + ": wrong kind of value"); };
+  const auto bad = [&](const char* field) {
+    Report(where() + "." + field + ": wrong kind of value");
+  };
 
-  std::string name = "GameObject";
-  ReadMember(node, "name", name, bad);
+  static const std::string kDefaultName = "GameObject";
+  const std::string* name = StringMember(node, "name", bad);
   GameObject* object = nullptr;
-  std::string templateName;
-  if (ReadMember(node, "template", templateName, bad)) {
-    if (auto tmpl = LoadTemplate(templateName)) object = tmpl->Build(ctx.scene, parent);
+  if (const std::string* templateName = StringMember(node, "template", bad)) {
+    if (auto tmpl = LoadTemplate(*templateName)) object = tmpl->Build(*ctx.scene, parent);
     if (!object)
-      Report(where + ".template: cannot build \"" + templateName + "\"");
+      Report(where() + ".template: cannot build \"" + *templateName + "\"");
     else if (node.contains("name"))
-      object->SetName(name);
+      object->SetName(name ? *name : kDefaultName);
   }
-  if (!object) object = &ctx.scene.CreateObject(name, parent);
+  if (!object) object = &ctx.scene->CreateObject(name ? *name : kDefaultName, parent);
 
   int id = 0;
   if (ReadMember(node, "id", id, bad)) {
-    if (ctx.ids.count(id))
-      Report(where + ".id: object id " + std::to_string(id) + " is used twice");
-    ctx.ids[id] = object;
-    if (ctx.stableIds) ctx.scene.AssignFileId(*object, id);
+    if (GameObject** known = ctx.FindId(id)) {
+      Report(where() + ".id: object id " + std::to_string(id) + " is used twice");
+      *known = object;
+    } else {
+      ctx.ids.emplace_back(id, object);
+    }
+    if (ctx.stableIds) ctx.scene->AssignFileId(*object, id);
   }
   int layer = 0;
   if (ReadMember(node, "layer", layer, bad)) {
-    if (layer < 0 || layer > 31) Report(where + ".layer: must be 0 to 31");
+    if (layer < 0 || layer > 31) Report(where() + ".layer: must be 0 to 31");
     object->SetLayer(layer);
   }
-  std::string tag;
-  if (ReadMember(node, "tag", tag, bad)) object->SetTag(tag);
+  if (const std::string* tag = StringMember(node, "tag", bad)) object->SetTag(*tag);
   Transform& t = object->transform();
   Vector3 v;
   if (ReadMember(node, "position", v, bad)) t.SetLocalPosition(v);
@@ -289,18 +379,17 @@ GameObject* ContentLoader::BuildObject(BuildContext& ctx, const json& node, Tran
 
   if (auto comps = node.find("components"); comps != node.end()) {
     if (!comps->is_array()) {
-      Report(where + ".components: expected an array");
+      Report(where() + ".components: expected an array");
     } else {
-      for (size_t i = 0; i < comps->size(); ++i)
-        BuildComponent(ctx, *object, (*comps)[i], where + ".components[" + std::to_string(i) + "]");
+      object->ReserveComponents(comps->size());
+      for (const json& component : *comps) BuildComponent(ctx, *object, component);
     }
   }
   if (auto children = node.find("children"); children != node.end()) {
     if (!children->is_array()) {
-      Report(where + ".children: expected an array");
+      Report(where() + ".children: expected an array");
     } else {
-      for (size_t i = 0; i < children->size(); ++i)
-        BuildObject(ctx, (*children)[i], &t, path + ".children[" + std::to_string(i) + "]");
+      for (const json& child : *children) BuildObject(ctx, child, &t);
     }
   }
   bool active = true;
@@ -312,21 +401,20 @@ GameObject* ContentLoader::BuildObject(BuildContext& ctx, const json& node, Tran
   for (auto it = node.begin(); it != node.end(); ++it) {
     if (std::none_of(std::begin(known), std::end(known),
                      [&](const char* k) { return it.key() == k; }))
-      Report(where + "." + it.key() + ": unknown field");
+      Report(where() + "." + it.key() + ": unknown field");
   }
   return object;
 }
 
-void ContentLoader::BuildComponent(BuildContext& ctx, GameObject& object, const json& node,
-                                   const std::string& where) {
+void ContentLoader::BuildComponent(BuildContext& ctx, GameObject& object, const json& node) {
   if (!node.is_object() || !node.contains("type") || !node["type"].is_string()) {
-    Report(where + ": expected an object with a \"type\"");
+    Report(Where(ctx, node) + ": expected an object with a \"type\"");
     return;
   }
-  const std::string typeName = node["type"].get<std::string>();
+  const std::string& typeName = node["type"].get_ref<const std::string&>();
   const ComponentType* type = ComponentRegistry::Global().Find(typeName);
   if (!type) {
-    Report(where + ": unknown component type \"" + typeName + "\"");
+    Report(Where(ctx, node) + ": unknown component type \"" + typeName + "\"");
     return;
   }
   // A template copy that already has this type takes the listed fields as overrides.
@@ -341,36 +429,46 @@ void ContentLoader::BuildComponent(BuildContext& ctx, GameObject& object, const 
   if (!component)
     component = &object.Attach(type->create(), type->type, type->updateMask, type->name);
 
-  const std::string label = where + " (" + typeName + ")";
-  JsonFieldReader reader(node, label, [this](const std::string& line) { Report(line); });
+  // The handlers capture one pointer each, so they fit inside std::function without the heap.
+  struct Source {
+    ContentLoader* loader;
+    BuildContext* ctx;
+    const json* node;
+  } source{this, &ctx, &node};
+  JsonFieldReader& reader = OpenReader();
+  reader.Reset(node, [&source] { return ComponentLabel(*source.ctx, *source.node); });
   reader.IgnoreMembers({"type", "enabled"});
   reader.SetObjectReferenceHandler(
-      [&ctx, &label](int id, std::function<void(GameObject*)> assign, const std::string& path) {
-        ctx.refs.push_back(PendingRef{id, std::move(assign), label + ": " + path});
+      [&source](int id, std::function<void(GameObject*)> assign, const json& field) {
+        source.ctx->refs.push_back(PendingRef{id, std::move(assign), source.node, &field});
       });
-  reader.SetTemplateHandler([this, &label](TemplateRef& ref, const std::string& path) {
-    ref.value = LoadTemplate(ref.name);
-    if (!ref.value) Report(label + ": " + path + ": cannot load template \"" + ref.name + "\"");
+  reader.SetTemplateHandler([&source](TemplateRef& ref) {
+    ref.value = source.loader->LoadTemplate(ref.name);
+    return ref.value != nullptr;
   });
   component->Fields(reader);
   reader.ReportUnvisited();
+  CloseReader();
   if (node.contains("enabled")) {
     if (node["enabled"].is_boolean())
       component->SetEnabled(node["enabled"].get<bool>());
     else
-      Report(label + ": enabled: expected true or false");
+      Report(ComponentLabel(ctx, node) + ": enabled: expected true or false");
   }
 }
 
 void ContentLoader::ResolveReferences(BuildContext& ctx) {
   for (PendingRef& ref : ctx.refs) {
-    auto it = ctx.ids.find(ref.id);
-    if (it == ctx.ids.end()) {
-      Report(ref.where + ": no object with id " + std::to_string(ref.id));
+    GameObject** target = ctx.FindId(ref.id);
+    if (!target) {
+      std::string field;
+      FindJsonPath(*ref.component, ref.field, field);
+      Report(ComponentLabel(ctx, *ref.component) + ": " + field + ": no object with id " +
+             std::to_string(ref.id));
       ref.assign(nullptr);
       continue;
     }
-    ref.assign(it->second);
+    ref.assign(*target);
   }
   ctx.refs.clear();
 }

@@ -33,6 +33,7 @@
 namespace engine {
 
 class GameObject;
+class JsonFieldReader;
 class Runtime;
 class Scene;
 class Transform;
@@ -87,19 +88,32 @@ class ContentLoader {
   std::optional<nlohmann::json> ReadJsonFile(const std::string& relativePath);
   GameObject* BuildTemplate(const JsonTemplate& tmpl, Scene& scene, Transform* parent);
   GameObject* BuildObjects(BuildContext& ctx, const nlohmann::json& root, Transform* parent);
-  GameObject* BuildObject(BuildContext& ctx, const nlohmann::json& node, Transform* parent,
-                          const std::string& path);
-  void BuildComponent(BuildContext& ctx, GameObject& object, const nlohmann::json& node,
-                      const std::string& where);
+  GameObject* BuildObject(BuildContext& ctx, const nlohmann::json& node, Transform* parent);
+  void BuildComponent(BuildContext& ctx, GameObject& object, const nlohmann::json& node);
   void ResolveReferences(BuildContext& ctx);
+  // Where a node of the file being built lies ("file: (root).children[0]"), for reports only.
+  static std::string Where(const BuildContext& ctx, const nlohmann::json& node);
+  static std::string ComponentLabel(const BuildContext& ctx, const nlohmann::json& node);
+  BuildContext& OpenContext(Scene& scene, const std::string& file, bool stableIds,
+                            const nlohmann::json& root);
+  void CloseContext();
+  JsonFieldReader& OpenReader();
+  void CloseReader() { --openReaders_; }
   void ReadTableFile(std::string_view name, const std::function<void(FieldVisitor&)>& fields);
   void LoadSceneList();
 
   Runtime& runtime_;
   std::vector<std::string> sceneFiles_;
   bool sceneListLoaded_ = false;
-  std::unordered_map<std::string, std::shared_ptr<const Template>> templates_;
-  std::vector<std::string> buildingTemplates_;  // to refuse templates that include themselves
+  // Ordered with a transparent compare, so a lookup by view copies no text.
+  std::map<std::string, std::shared_ptr<const Template>, std::less<>> templates_;
+  std::vector<const Template*> buildingTemplates_;  // to refuse templates that include themselves
+  // Build contexts and field readers kept for reuse (one per nesting level), so building a
+  // template copy reuses their buffers instead of allocating them again.
+  std::vector<std::unique_ptr<BuildContext>> contexts_;
+  size_t openContexts_ = 0;
+  std::vector<std::unique_ptr<JsonFieldReader>> readers_;
+  size_t openReaders_ = 0;
   int objectNesting_ = 0;
   int readSceneNumber_ = -1;
   std::unique_ptr<nlohmann::json> readScene_;

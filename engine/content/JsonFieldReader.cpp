@@ -10,20 +10,59 @@ using nlohmann::json;
 
 JsonFieldReader::JsonFieldReader(const json& root, std::string label, ReportFn report)
     : label_(std::move(label)), report_(std::move(report)) {
-  stack_.push_back(Frame{&root, "", {}});
+  Push(&root, Frame::Step::Root, {}, 0);
 }
 
-void JsonFieldReader::Push(const json* node, std::string path) {
-  stack_.push_back(Frame{node, std::move(path), {}});
+JsonFieldReader::JsonFieldReader(ReportFn report) : report_(std::move(report)) {}
+
+void JsonFieldReader::Reset(const json& root, LabelFn label) {
+  labelFn_ = std::move(label);
+  onObjectRef_ = nullptr;
+  onTemplate_ = nullptr;
+  ignoredCount_ = 0;
+  stack_.clear();
+  visited_.clear();
+  arrays_.clear();
+  Push(&root, Frame::Step::Root, {}, 0);
+}
+
+void JsonFieldReader::IgnoreMembers(std::initializer_list<std::string_view> names) {
+  ignoredCount_ = 0;
+  for (std::string_view name : names)
+    if (ignoredCount_ < ignored_.size()) ignored_[ignoredCount_++] = name;
+}
+
+void JsonFieldReader::Push(const json* node, Frame::Step step, std::string_view key, size_t index) {
+  stack_.push_back(Frame{node, key, index, step, visited_.size()});
 }
 
 void JsonFieldReader::Pop() {
+  visited_.resize(stack_.back().visitedStart);
   stack_.pop_back();
 }
 
+std::string JsonFieldReader::PathOf(size_t frame) const {
+  std::string path;
+  for (size_t i = 1; i <= frame; ++i) {
+    const Frame& f = stack_[i];
+    if (f.step == Frame::Step::Member) {
+      if (!path.empty()) path += '.';
+      path += f.key;
+    } else if (f.step == Frame::Step::Element) {
+      path += "[" + std::to_string(f.index) + "]";
+    }
+  }
+  return path;
+}
+
+std::string JsonFieldReader::Label() const {
+  return labelFn_ ? labelFn_() : label_;
+}
+
 void JsonFieldReader::Report(std::string_view message) {
-  std::string where = stack_.back().path.empty() ? std::string("(root)") : stack_.back().path;
-  report_(label_ + ": " + where + ": " + std::string(message));
+  std::string where = PathOf(stack_.size() - 1);
+  if (where.empty()) where = "(root)";
+  report_(Label() + ": " + where + ": " + std::string(message));
 }
 
 bool JsonFieldReader::BeginField(std::string_view name) {
@@ -31,9 +70,10 @@ bool JsonFieldReader::BeginField(std::string_view name) {
   if (!node.is_object()) return false;
   auto it = node.find(name);
   if (it == node.end()) return false;
-  stack_.back().visited.emplace_back(name);
-  const std::string& base = stack_.back().path;
-  Push(&*it, base.empty() ? std::string(name) : base + "." + std::string(name));
+  // The key lives in the JSON, which outlives the reading.
+  const std::string_view key = it.key();
+  visited_.push_back(key);
+  Push(&*it, Frame::Step::Member, key, 0);
   return true;
 }
 
@@ -54,7 +94,7 @@ size_t JsonFieldReader::BeginArray(size_t) {
 
 void JsonFieldReader::BeginElement(size_t index) {
   const json* array = arrays_.back();
-  Push(&(*array)[index], stack_.back().path + "[" + std::to_string(index) + "]");
+  Push(&(*array)[index], Frame::Step::Element, {}, index);
 }
 
 void JsonFieldReader::EndElement() {
@@ -71,28 +111,31 @@ bool JsonFieldReader::BeginRecord() {
     return false;
   }
   // A record gets its own frame so its unvisited members are checked on its own.
-  Push(&Current(), stack_.back().path);
+  Push(&Current(), Frame::Step::Record, {}, 0);
   return true;
 }
 
 void JsonFieldReader::EndRecord() {
-  CheckUnvisited(stack_.back());
+  CheckUnvisited(stack_.size() - 1);
   Pop();
 }
 
 void JsonFieldReader::ReportUnvisited() {
-  CheckUnvisited(stack_.front());
+  CheckUnvisited(0);
 }
 
-void JsonFieldReader::CheckUnvisited(const Frame& frame) {
+void JsonFieldReader::CheckUnvisited(size_t index) {
+  const Frame& frame = stack_[index];
   if (!frame.node->is_object()) return;
+  const auto visitedBegin = visited_.begin() + static_cast<std::ptrdiff_t>(frame.visitedStart);
+  const auto ignoredEnd = ignored_.begin() + static_cast<std::ptrdiff_t>(ignoredCount_);
   for (auto it = frame.node->begin(); it != frame.node->end(); ++it) {
     const std::string& key = it.key();
     if (!key.empty() && key[0] == '$') continue;  // type and identity markers
-    if (std::find(frame.visited.begin(), frame.visited.end(), key) != frame.visited.end()) continue;
-    if (std::find(ignored_.begin(), ignored_.end(), key) != ignored_.end()) continue;
-    report_(label_ + ": " + (frame.path.empty() ? key : frame.path + "." + key) +
-            ": unknown field");
+    if (std::find(visitedBegin, visited_.end(), key) != visited_.end()) continue;
+    if (std::find(ignored_.begin(), ignoredEnd, key) != ignoredEnd) continue;
+    const std::string path = PathOf(index);
+    report_(Label() + ": " + (path.empty() ? key : path + "." + key) + ": unknown field");
   }
 }
 
@@ -207,7 +250,7 @@ void JsonFieldReader::ObjectReference(int, std::function<void(GameObject*)> assi
     Report("object references are not allowed here");
     return;
   }
-  onObjectRef_(node.get<int>(), std::move(assign), stack_.back().path);
+  onObjectRef_(node.get<int>(), std::move(assign), node);
 }
 
 void JsonFieldReader::TemplateReference(TemplateRef& ref) {
@@ -222,7 +265,7 @@ void JsonFieldReader::TemplateReference(TemplateRef& ref) {
   }
   ref.name = node.get<std::string>();
   ref.value.reset();
-  if (onTemplate_) onTemplate_(ref, stack_.back().path);
+  if (onTemplate_ && !onTemplate_(ref)) Report("cannot load template \"" + ref.name + "\"");
 }
 
 }  // namespace engine

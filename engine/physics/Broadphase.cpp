@@ -46,9 +46,12 @@ void Broadphase::ChooseAxes() {
     }
     any = true;
   }
+  // Widest extent first, ties kept in this order; by hand, as std::stable_sort takes a heap
+  // buffer on every rebuild.
   int order[3] = {0, 2, 1};
-  std::stable_sort(std::begin(order), std::end(order),
-                   [&](int a, int b) { return hi[a] - lo[a] > hi[b] - lo[b]; });
+  const auto wider = [&](int a, int b) { return hi[a] - lo[a] > hi[b] - lo[b]; };
+  for (int i = 1; i < 3; ++i)
+    for (int j = i; j > 0 && wider(order[j], order[j - 1]); --j) std::swap(order[j], order[j - 1]);
   axisU_ = order[0];
   axisV_ = order[1];
   axisW_ = order[2];

@@ -7,12 +7,14 @@
 //   OnDestroy once when destroyed (only if Awake ran). Inactive objects get no calls at all.
 // Hooks are public so the engine can call them; game code never calls them directly.
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
 #include "engine/routines/Routine.h"
+#include "engine/scene/RecycledMemory.h"
 
 namespace engine {
 
@@ -34,6 +36,10 @@ enum UpdateMask : unsigned {
 
 class Component : public Object {
  public:
+  // Components come and go by the dozen in a fight; their memory is recycled by size.
+  static void* operator new(std::size_t size) { return RecycledAllocate(size); }
+  static void operator delete(void* block, std::size_t size) noexcept { RecycledFree(block, size); }
+
   Component() = default;
   ~Component() override;
 
@@ -88,8 +94,15 @@ class Component : public Object {
   friend class GameObject;
   friend class Scene;
 
+  static constexpr uint32_t kNotListed = UINT32_MAX;
+
   GameObject* owner_ = nullptr;
   std::string_view typeName_;
+  // Where the scene lists this component (update, fixed update, late update, pending start) and
+  // which type bucket holds it at which slot, so taking it out needs no search.
+  uint32_t listSlots_[4] = {kNotListed, kNotListed, kNotListed, kNotListed};
+  uint32_t bucket_ = 0;
+  uint32_t bucketSlot_ = 0;
   unsigned updateMask_ = kUpdatesNone;
   uint64_t serial_ = 0;  // creation order, for "first of type" lookups
   bool enabled_ = true;

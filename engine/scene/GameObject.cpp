@@ -23,6 +23,7 @@ Component& GameObject::Attach(std::unique_ptr<Component> component, std::type_in
   ref.updateMask_ = updateMask;
   ref.typeName_ = typeName;
   components_.push_back(std::move(component));
+  ForgetLookups();
   scene_.RegisterComponent(ref, type);
   if (activeInHierarchy_ && scene_.constructionDepth_ == 0) scene_.EnableComponent(ref);
   return ref;

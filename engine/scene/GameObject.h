@@ -2,14 +2,17 @@
 // A node of the scene: name, identity, active flag, layer, tag, transform and components.
 // Created, instantiated and destroyed through its Scene, which owns it.
 
+#include <array>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <typeindex>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/core/Object.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/RecycledMemory.h"
 #include "engine/scene/Transform.h"
 
 namespace engine {
@@ -18,6 +21,10 @@ class Scene;
 
 class GameObject : public Object {
  public:
+  // Objects come and go by the dozen in a fight; their memory is recycled by size.
+  static void* operator new(std::size_t size) { return RecycledAllocate(size); }
+  static void operator delete(void* block, std::size_t size) noexcept { RecycledFree(block, size); }
+
   /// Use Scene::CreateObject or Scene::Instantiate instead.
   GameObject(Scene& scene, std::string name);
   ~GameObject() override;
@@ -55,16 +62,31 @@ class GameObject : public Object {
     Attach(std::move(component), typeid(T), UpdateMaskOf<T>());
     return ref;
   }
+  /// Makes room for `count` more components at once (the loader knows how many come).
+  void ReserveComponents(size_t count) { components_.reserve(components_.size() + count); }
   /// Content loader path: adds an already created component of the given exact type.
   Component& Attach(std::unique_ptr<Component> component, std::type_index type, unsigned updateMask,
                     std::string_view typeName = {});
 
-  /// First component that is a T, or nullptr.
+  /// First component that is a T, or nullptr. Answers, misses included, are remembered per type
+  /// until the object's components change: trigger handlers ask this for every pair every step.
   template <class T>
   T* GetComponent() const {
-    for (const auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed_) return t;
-    return nullptr;
+    const std::type_info& type = typeid(T);
+    for (const LookupEntry& entry : lookups_)
+      if (entry.type == &type) return static_cast<T*>(entry.found);
+    T* found = nullptr;
+    for (const auto& c : components_) {
+      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed_) {
+        found = t;
+        break;
+      }
+    }
+    LookupEntry& slot = lookups_[nextLookup_];
+    nextLookup_ = (nextLookup_ + 1) % kLookups;
+    slot.type = &type;
+    slot.found = const_cast<void*>(static_cast<const void*>(found));
+    return found;
   }
   /// Every component that is a T, appended to `out`.
   template <class T>
@@ -114,6 +136,18 @@ class GameObject : public Object {
 
   void OnParentChanged();
   void SetFileId(int id) { SetInstanceID(id); }
+  /// Forgets remembered lookups; called whenever a component is added, destroyed or removed.
+  void ForgetLookups() const {
+    lookups_ = {};
+    nextLookup_ = 0;
+  }
+
+  // A remembered GetComponent answer; `found` is kept as void* so any T can be stored.
+  struct LookupEntry {
+    const std::type_info* type = nullptr;
+    void* found = nullptr;
+  };
+  static constexpr size_t kLookups = 4;
   void RefreshActiveInHierarchy();
 
   Scene& scene_;
@@ -121,6 +155,9 @@ class GameObject : public Object {
   std::string tag_;
   Transform transform_;
   std::vector<std::unique_ptr<Component>> components_;
+  size_t objectSlot_ = 0;  // where the scene's object list holds this object
+  mutable std::array<LookupEntry, kLookups> lookups_{};
+  mutable size_t nextLookup_ = 0;
   int layer_ = 0;
   bool activeSelf_ = true;
   bool activeInHierarchy_ = true;

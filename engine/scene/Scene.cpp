@@ -28,6 +28,7 @@ GameObject& Scene::CreateObject(std::string name, Transform* parent, bool active
   auto object = std::make_unique<GameObject>(*this, std::move(name));
   GameObject& ref = *object;
   ref.activeSelf_ = active;
+  ref.objectSlot_ = objects_.size();
   objects_.push_back(std::move(object));
   byId_[ref.GetInstanceID()] = &ref;
   if (parent) {
@@ -67,26 +68,82 @@ Scene::ConstructionScope::ConstructionScope(Scene& scene) : scene_(scene) {
 Scene::ConstructionScope::~ConstructionScope() {
   if (--scene_.constructionDepth_ > 0) return;
   // Activation may create further objects; those get their calls at once (depth is 0 again).
+  // The lists are borrowed from the scene and handed back, so a steady game reuses them; a
+  // scope closed inside this one finds them taken and makes its own.
   std::vector<GameObject*> built;
+  built.swap(scene_.constructedSpare_);
   built.swap(scene_.constructed_);
   std::vector<Handle> handles;
-  handles.reserve(built.size());
+  handles.swap(scene_.handlesSpare_);
+  handles.clear();
   for (GameObject* object : built) handles.push_back(object->GetHandle());
   for (size_t i = 0; i < built.size(); ++i) {
     if (Object::Resolve(handles[i]) != built[i]) continue;  // destroyed meanwhile
     if (built[i]->ActiveInHierarchy() && !built[i]->pendingDestroy_)
       scene_.ActivateObject(*built[i]);
   }
+  built.clear();
+  scene_.constructedSpare_.swap(built);
+  scene_.handlesSpare_.swap(handles);
 }
 
 void Scene::RegisterComponent(Component& component, std::type_index type) {
   component.serial_ = nextSerial_++;
-  Bucket*& bucket = bucketByType_[type];
-  if (!bucket) {
-    buckets_.push_back(std::make_unique<Bucket>(Bucket{type, {}}));
-    bucket = buckets_.back().get();
+  auto [it, added] = bucketByType_.try_emplace(type, static_cast<uint32_t>(buckets_.size()));
+  if (added) buckets_.push_back(std::make_unique<Bucket>(Bucket{type, {}}));
+  Bucket& bucket = *buckets_[it->second];
+  component.bucket_ = it->second;
+  component.bucketSlot_ = static_cast<uint32_t>(bucket.items.size());
+  bucket.items.push_back(&component);
+}
+
+void Scene::Unbucket(Component& c) {
+  Bucket& bucket = *buckets_[c.bucket_];
+  if (c.bucketSlot_ < bucket.items.size() && bucket.items[c.bucketSlot_] == &c) {
+    bucket.items[c.bucketSlot_] = nullptr;
+    bucket.hasHoles = true;
+    bucketsHaveHoles_ = true;
   }
-  bucket->items.push_back(&component);
+}
+
+std::vector<Component*>& Scene::ListOf(ListKind kind) {
+  switch (kind) {
+    case kUpdateList:
+      return updaters_;
+    case kFixedList:
+      return fixedUpdaters_;
+    case kLateList:
+      return lateUpdaters_;
+    case kStartList:
+      break;
+  }
+  return pendingStart_;
+}
+
+void Scene::List(Component& c, ListKind kind) {
+  std::vector<Component*>& list = ListOf(kind);
+  c.listSlots_[kind] = static_cast<uint32_t>(list.size());
+  list.push_back(&c);
+}
+
+void Scene::Unlist(Component& c, ListKind kind) {
+  uint32_t& slot = c.listSlots_[kind];
+  if (slot == Component::kNotListed) return;
+  ListOf(kind)[slot] = nullptr;
+  slot = Component::kNotListed;
+  listsHaveHoles_ = true;
+}
+
+// Closes the holes of a list, keeping its order and each member's slot.
+void Scene::CompactList(ListKind kind) {
+  std::vector<Component*>& list = ListOf(kind);
+  size_t kept = 0;
+  for (Component* c : list) {
+    if (!c) continue;
+    c->listSlots_[kind] = static_cast<uint32_t>(kept);
+    list[kept++] = c;
+  }
+  list.resize(kept);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -109,27 +166,20 @@ void Scene::EnableComponent(Component& c) {
   }
   if (!c.enabled_ || c.callbacksEnabled_ || !c.owner_->ActiveInHierarchy() || c.destroyed_) return;
   c.callbacksEnabled_ = true;
-  if (c.updateMask_ & kUpdates) updaters_.push_back(&c);
-  if (c.updateMask_ & kFixedUpdates) fixedUpdaters_.push_back(&c);
-  if (c.updateMask_ & kLateUpdates) lateUpdaters_.push_back(&c);
-  if (!c.started_) pendingStart_.push_back(&c);
+  if (c.updateMask_ & kUpdates) List(c, kUpdateList);
+  if (c.updateMask_ & kFixedUpdates) List(c, kFixedList);
+  if (c.updateMask_ & kLateUpdates) List(c, kLateList);
+  if (!c.started_) List(c, kStartList);
   c.OnEnable();
 }
 
 void Scene::DisableComponent(Component& c) {
   if (!c.callbacksEnabled_) return;
   c.callbacksEnabled_ = false;
-  auto unlist = [&](std::vector<Component*>& list) {
-    auto it = std::find(list.begin(), list.end(), &c);
-    if (it != list.end()) {
-      *it = nullptr;
-      listsHaveHoles_ = true;
-    }
-  };
-  unlist(updaters_);
-  unlist(fixedUpdaters_);
-  unlist(lateUpdaters_);
-  unlist(pendingStart_);
+  Unlist(c, kUpdateList);
+  Unlist(c, kFixedList);
+  Unlist(c, kLateList);
+  Unlist(c, kStartList);
   c.OnDisable();
   runtime_.Routines().StopAll(&c);
 }
@@ -157,14 +207,14 @@ void Scene::SetActiveRecursive(GameObject& object, bool parentActive) {
 void Scene::Destroy(GameObject& object, float delaySeconds) {
   if (object.destroyed_) return;
   const double due = runtime_.Clock().Time() + std::max(0.0f, delaySeconds);
-  pendingDestroys_.push_back(PendingDestroy{&object, object.GetHandle(), due});
+  pendingDestroys_.push_back(PendingDestroy{&object, object.GetHandle(), due, true});
   if (delaySeconds <= 0.0f) MarkPendingDestroy(object);
 }
 
 void Scene::Destroy(Component& component, float delaySeconds) {
   if (component.destroyed_) return;
   const double due = runtime_.Clock().Time() + std::max(0.0f, delaySeconds);
-  pendingDestroys_.push_back(PendingDestroy{&component, component.GetHandle(), due});
+  pendingDestroys_.push_back(PendingDestroy{&component, component.GetHandle(), due, false});
   if (delaySeconds <= 0.0f) component.pendingDestroy_ = true;
 }
 
@@ -195,8 +245,10 @@ size_t Scene::RunPendingDestroys() {
   size_t destroyed = 0;
   const double now = runtime_.Clock().Time();
   // OnDestroy may ask for more destroys; those due now go in this same pass.
+  std::vector<PendingDestroy> due;
+  due.swap(dueSpare_);
   for (int guard = 0; guard < 16; ++guard) {
-    std::vector<PendingDestroy> due;
+    due.clear();
     std::erase_if(pendingDestroys_, [&](const PendingDestroy& p) {
       if (Object::Resolve(p.handle) != p.object) return true;  // already gone
       if (p.dueTime > now) return false;
@@ -206,16 +258,19 @@ size_t Scene::RunPendingDestroys() {
     if (due.empty()) break;
     for (const PendingDestroy& p : due) {
       if (Object::Resolve(p.handle) != p.object) continue;
-      if (auto* object = dynamic_cast<GameObject*>(p.object)) {
+      if (p.isObject) {
+        auto* object = static_cast<GameObject*>(p.object);
         if (!object->destroyed_) {
           DestroyNow(*object);
           ++destroyed;
         }
-      } else if (auto* component = dynamic_cast<Component*>(p.object)) {
-        DestroyComponentNow(*component);
+      } else {
+        DestroyComponentNow(*static_cast<Component*>(p.object));
       }
     }
   }
+  due.clear();
+  dueSpare_.swap(due);
   Compact();
   return destroyed;
 }
@@ -226,7 +281,9 @@ void Scene::CollectSubtree(GameObject& object, std::vector<GameObject*>& out) {
 }
 
 void Scene::DestroyNow(GameObject& object) {
-  std::vector<GameObject*> subtree;
+  std::vector<GameObject*> subtree;  // borrowed from the scene, as in ConstructionScope
+  subtree.swap(subtreeSpare_);
+  subtree.clear();
   CollectSubtree(object, subtree);
   for (GameObject* o : subtree) {
     o->pendingDestroy_ = true;
@@ -238,18 +295,17 @@ void Scene::DestroyNow(GameObject& object) {
   for (GameObject* o : subtree) {
     for (size_t i = 0; i < o->components_.size(); ++i) {
       Component& c = *o->components_[i];
-      if (c.awoken_ && !c.destroyed_) {
-        c.destroyed_ = true;
-        c.OnDestroy();
-      }
+      const bool awake = c.awoken_ && !c.destroyed_;
       c.destroyed_ = true;
+      o->ForgetLookups();
+      if (awake) c.OnDestroy();
     }
   }
   object.transform_.DetachFromParent();
   for (GameObject* o : subtree) {
     for (auto& c : o->components_) {
       runtime_.Routines().StopAll(c.get());
-      for (auto& bucket : buckets_) std::erase(bucket->items, c.get());
+      Unbucket(*c);
     }
     o->destroyed_ = true;
     byId_.erase(o->GetInstanceID());
@@ -259,26 +315,28 @@ void Scene::DestroyNow(GameObject& object) {
     GameObject* o = *it;
     o->transform_.children_.clear();
     o->components_.clear();
-    auto owned = std::find_if(objects_.begin(), objects_.end(),
-                              [o](const std::unique_ptr<GameObject>& p) { return p.get() == o; });
-    if (owned != objects_.end()) owned->reset();
+    o->ForgetLookups();
+    if (o->objectSlot_ < objects_.size() && objects_[o->objectSlot_].get() == o)
+      objects_[o->objectSlot_].reset();
   }
   objectsHaveHoles_ = true;
+  subtree.clear();
+  subtreeSpare_.swap(subtree);
 }
 
 void Scene::DestroyComponentNow(Component& c) {
   if (c.destroyed_) return;
   c.pendingDestroy_ = true;
   DisableComponent(c);
-  if (c.awoken_) {
-    c.destroyed_ = true;
-    c.OnDestroy();
-  }
   c.destroyed_ = true;
+  c.owner_->ForgetLookups();
+  if (c.awoken_) c.OnDestroy();
   runtime_.Routines().StopAll(&c);
-  for (auto& bucket : buckets_) std::erase(bucket->items, &c);
-  auto& list = c.owner_->components_;
-  std::erase_if(list, [&c](const std::unique_ptr<Component>& p) { return p.get() == &c; });
+  Unbucket(c);
+  GameObject& owner = *c.owner_;
+  std::erase_if(owner.components_,
+                [&c](const std::unique_ptr<Component>& p) { return p.get() == &c; });
+  owner.ForgetLookups();
 }
 
 void Scene::DestroyNonPersistent() {
@@ -296,7 +354,18 @@ void Scene::DestroyNonPersistent() {
 void Scene::Compact() {
   if (objectsHaveHoles_) {
     std::erase_if(objects_, [](const std::unique_ptr<GameObject>& p) { return !p; });
+    for (size_t i = 0; i < objects_.size(); ++i) objects_[i]->objectSlot_ = i;
     objectsHaveHoles_ = false;
+  }
+  if (bucketsHaveHoles_) {
+    for (auto& bucket : buckets_) {
+      if (!bucket->hasHoles) continue;
+      std::erase(bucket->items, nullptr);
+      for (size_t i = 0; i < bucket->items.size(); ++i)
+        bucket->items[i]->bucketSlot_ = static_cast<uint32_t>(i);
+      bucket->hasHoles = false;
+    }
+    bucketsHaveHoles_ = false;
   }
 }
 
@@ -329,6 +398,7 @@ void Scene::RunStart() {
     Component* c = pendingStart_[i];
     if (!c) continue;
     pendingStart_[i] = nullptr;
+    c->listSlots_[kStartList] = Component::kNotListed;
     if (c->started_ || !c->callbacksEnabled_ || c->pendingDestroy_) continue;
     c->started_ = true;
     c->Start();
@@ -347,10 +417,9 @@ void Scene::RunLateUpdate() {
     if (c.started_) c.LateUpdate();
   });
   if (listsHaveHoles_) {
-    auto isNull = [](Component* c) { return c == nullptr; };
-    std::erase_if(updaters_, isNull);
-    std::erase_if(fixedUpdaters_, isNull);
-    std::erase_if(lateUpdaters_, isNull);
+    CompactList(kUpdateList);
+    CompactList(kFixedList);
+    CompactList(kLateList);
     listsHaveHoles_ = false;
   }
 }

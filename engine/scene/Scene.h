@@ -17,6 +17,7 @@
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/RecycledMemory.h"
 
 namespace engine {
 
@@ -73,7 +74,7 @@ class Scene {
     Component* best = nullptr;
     ForEachBucketOf<T>([&](std::vector<Component*>& bucket) {
       for (Component* c : bucket) {
-        if (!Findable(*c, includeInactive)) continue;
+        if (!c || !Findable(*c, includeInactive)) continue;
         if (!best || c->serial_ < best->serial_) best = c;
         break;
       }
@@ -86,7 +87,7 @@ class Scene {
     const size_t first = out.size();
     ForEachBucketOf<T>([&](std::vector<Component*>& bucket) {
       for (Component* c : bucket)
-        if (Findable(*c, includeInactive)) out.push_back(dynamic_cast<T*>(c));
+        if (c && Findable(*c, includeInactive)) out.push_back(dynamic_cast<T*>(c));
     });
     std::sort(out.begin() + static_cast<std::ptrdiff_t>(first), out.end(),
               [](const T* a, const T* b) { return a->serial_ < b->serial_; });
@@ -122,10 +123,19 @@ class Scene {
   friend class GameObject;
   friend class Component;
 
+  // Components of one exact type in creation order; a destroyed one leaves a null hole until
+  // the end of the frame's destroys.
   struct Bucket {
     std::type_index type;
     std::vector<Component*> items;
+    bool hasHoles = false;
+    Component* FirstMember() const {
+      for (Component* c : items)
+        if (c) return c;
+      return nullptr;
+    }
   };
+  enum ListKind { kUpdateList, kFixedList, kLateList, kStartList };
   struct TypeQuery {
     std::vector<Bucket*> matched;
     std::vector<Bucket*> unknown;
@@ -135,6 +145,7 @@ class Scene {
     Object* object;  // GameObject or Component
     Handle handle;
     double dueTime;
+    bool isObject;
   };
 
   static bool Findable(const Component& c, bool includeInactive) {
@@ -150,11 +161,12 @@ class Scene {
     // A bucket's relation to T is learnt from its first member; empty buckets wait.
     for (size_t i = 0; i < query.unknown.size();) {
       Bucket* bucket = query.unknown[i];
-      if (bucket->items.empty()) {
+      Component* member = bucket->FirstMember();
+      if (!member) {
         ++i;
         continue;
       }
-      if (dynamic_cast<T*>(bucket->items.front())) query.matched.push_back(bucket);
+      if (dynamic_cast<T*>(member)) query.matched.push_back(bucket);
       query.unknown[i] = query.unknown.back();
       query.unknown.pop_back();
     }
@@ -173,13 +185,21 @@ class Scene {
   void CollectSubtree(GameObject& object, std::vector<GameObject*>& out);
   void CollectActiveComponents(std::vector<Component*>& out) const;
   void Compact();
+  void List(Component& c, ListKind kind);
+  void Unlist(Component& c, ListKind kind);
+  void CompactList(ListKind kind);
+  void Unbucket(Component& c);
+  std::vector<Component*>& ListOf(ListKind kind);
 
   Runtime& runtime_;
   std::vector<std::unique_ptr<GameObject>> objects_;
   std::vector<std::unique_ptr<Bucket>> buckets_;
-  std::unordered_map<std::type_index, Bucket*> bucketByType_;
+  std::unordered_map<std::type_index, uint32_t> bucketByType_;  // index into buckets_
   std::unordered_map<std::type_index, TypeQuery> queries_;
-  std::unordered_map<int, GameObject*> byId_;
+  // Its nodes come and go with every object made and destroyed: kept in recycled memory.
+  std::unordered_map<int, GameObject*, std::hash<int>, std::equal_to<int>,
+                     RecyclingAllocator<std::pair<const int, GameObject*>>>
+      byId_;
 
   std::vector<Component*> updaters_;
   std::vector<Component*> fixedUpdaters_;
@@ -188,10 +208,16 @@ class Scene {
   std::vector<PendingDestroy> pendingDestroys_;
   std::vector<GameObject*> constructed_;
   std::vector<GameObject*> scratch_;
+  // Buffers lent to the destroy pass and construction scopes between uses.
+  std::vector<PendingDestroy> dueSpare_;
+  std::vector<GameObject*> subtreeSpare_;
+  std::vector<GameObject*> constructedSpare_;
+  std::vector<Handle> handlesSpare_;
   int constructionDepth_ = 0;
   uint64_t nextSerial_ = 1;
   bool listsHaveHoles_ = false;
   bool objectsHaveHoles_ = false;
+  bool bucketsHaveHoles_ = false;
 };
 
 }  // namespace engine

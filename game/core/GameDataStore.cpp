@@ -1,5 +1,6 @@
 // GameData's progress values: every accessor reads or writes the preferences store at once.
 
+#include <algorithm>
 #include <charconv>
 #include <string>
 
@@ -28,6 +29,18 @@ void SetFlag(std::string_view key, bool value) {
 std::string Composite(std::string_view prefix, int id) {
   return std::string(prefix) + std::to_string(id);
 }
+
+// The same key on the stack, for reads made every frame.
+struct CompositeKey {
+  char text[48];
+  size_t size = 0;
+  CompositeKey(std::string_view prefix, int id) {
+    size = std::min(prefix.size(), sizeof text - 12);
+    std::copy(prefix.begin(), prefix.begin() + static_cast<std::ptrdiff_t>(size), text);
+    size = static_cast<size_t>(std::to_chars(text + size, text + sizeof text, id).ptr - text);
+  }
+  std::string_view View() const { return {text, size}; }
+};
 
 std::string BuildingKey(BuildingType type, std::string_view suffix) {
   return std::string(engine::EnumToName(type)) + std::string(suffix);
@@ -117,7 +130,7 @@ void GameData::SetIslandNumber(int value) {
 }
 
 int GameData::GetCurrentMission(int locationId) {
-  return Store().GetInt(Composite("current_mission", locationId), 0);
+  return Store().GetInt(CompositeKey("current_mission", locationId).View(), 0);
 }
 void GameData::SetCurrentMission(int locationId, int missionIdx) {
   Store().SetInt(Composite("current_mission", locationId), missionIdx);
@@ -136,7 +149,15 @@ std::string GameData::BuildingTypeToSaveString(BuildingType type) {
   return BuildingKey(type, "_building_level");
 }
 int GameData::GetBuildingLevel(BuildingType type) {
-  return Store().GetInt(BuildingTypeToSaveString(type), 0);
+  // Read every frame by the income timers: the key is put together without the heap.
+  constexpr std::string_view kSuffix = "_building_level";
+  const std::string_view name = engine::EnumToName(type);
+  char key[96];
+  if (name.size() + kSuffix.size() > sizeof key)
+    return Store().GetInt(BuildingTypeToSaveString(type), 0);
+  std::copy(name.begin(), name.end(), key);
+  std::copy(kSuffix.begin(), kSuffix.end(), key + name.size());
+  return Store().GetInt(std::string_view(key, name.size() + kSuffix.size()), 0);
 }
 void GameData::SetBuildingLevel(BuildingType type, int level) {
   Store().SetInt(BuildingTypeToSaveString(type), level);

@@ -33,9 +33,11 @@ class TableLoader : public engine::RuntimeService {
   /// and leaves the table on the record's defaults (it is still shared, so this happens once).
   template <engine::HasFields T>
   std::shared_ptr<T> Get(std::string_view name) {
-    const Key key{std::string(name), std::type_index(typeid(T))};
-    if (auto it = tables_.find(key); it != tables_.end())
+    // Looked up by view: asked every frame in places, and most names are too long to copy
+    // without the heap.
+    if (auto it = tables_.find(KeyView{name, std::type_index(typeid(T))}); it != tables_.end())
       return std::static_pointer_cast<T>(it->second);
+    const Key key{std::string(name), std::type_index(typeid(T))};
     auto table = std::make_shared<T>();
     ReadAsset(name, [&table](engine::FieldVisitor& v) { table->Fields(v); });
     Store(key, table);
@@ -53,6 +55,15 @@ class TableLoader : public engine::RuntimeService {
 
  private:
   using Key = std::pair<std::string, std::type_index>;
+  using KeyView = std::pair<std::string_view, std::type_index>;
+  // Orders keys and views alike, so a view finds its key.
+  struct KeyLess {
+    using is_transparent = void;
+    template <class A, class B>
+    bool operator()(const A& a, const B& b) const {
+      return KeyView{a.first, a.second} < KeyView{b.first, b.second};
+    }
+  };
 
   template <class T>
   void Store(const Key& key, std::shared_ptr<T> table) {
@@ -62,7 +73,7 @@ class TableLoader : public engine::RuntimeService {
   void ReadAsset(std::string_view name, const std::function<void(engine::FieldVisitor&)>& fields);
 
   engine::Runtime& runtime_;
-  std::map<Key, std::shared_ptr<void>> tables_;
+  std::map<Key, std::shared_ptr<void>, KeyLess> tables_;
 };
 
 }  // namespace game

@@ -50,11 +50,17 @@ void FindingObjectState::ReleaseTriggers() {
 
 void FindingObjectState::UpdateTriggers() {
   const std::shared_ptr<FindingObjectState> keepAlive = weak_from_this().lock();
-  const std::vector<std::shared_ptr<FindingObjectTrigger>> copies = triggersInstances;
+  // A copy, as a trigger may change the list; its buffer is kept between frames (a nested call
+  // finds it taken and makes its own).
+  std::vector<std::shared_ptr<FindingObjectTrigger>> copies;
+  copies.swap(updating_);
+  copies.assign(triggersInstances.begin(), triggersInstances.end());
   for (const std::shared_ptr<FindingObjectTrigger>& trigger : copies) {
     trigger->CustomUpdate();
     if (triggersInstances.empty()) break;  // the object moved on
   }
+  copies.clear();
+  updating_.swap(copies);
 }
 
 }  // namespace game

@@ -64,6 +64,9 @@ class FindingObjectState : public std::enable_shared_from_this<FindingObjectStat
     copy.id = id;
     copy.triggers = triggers;
   }
+
+ private:
+  std::vector<std::shared_ptr<FindingObjectTrigger>> updating_;  // UpdateTriggers' reused copy
 };
 
 }  // namespace game

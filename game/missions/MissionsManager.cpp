@@ -124,7 +124,7 @@ std::vector<RewardData> MissionsManager::GetCurrentMissionReward() {
 int MissionsManager::GetComplededMissions() {
   GameData* data = FindInScene<GameData>();
   const OrderIslandConfig& order = *TableLoader::Load<OrderIslandConfig>(
-      data ? data->orderIslandConfig : std::string("order_island_config"));
+      data ? std::string_view(data->orderIslandConfig) : std::string_view("order_island_config"));
   int completed = 0;
   for (int position = 0; position < GameData::IslandNumber(); ++position)
     completed += GetCurrentMissionIdx(order.GetOrderIsland(position));

@@ -9,8 +9,13 @@ namespace game {
 
 namespace {
 
-std::vector<CurrencyUI*> CountersBelow(const engine::GameObject& panel) {
+// The counters below the panel, into a list borrowed from `spare` (asked every frame while
+// counters animate, so the list's room is kept; a nested call finds it taken and makes its own).
+std::vector<CurrencyUI*> CountersBelow(const engine::GameObject& panel,
+                                       std::vector<CurrencyUI*>& spare) {
   std::vector<CurrencyUI*> counters;
+  counters.swap(spare);
+  counters.clear();
   panel.GetComponentsInChildren(counters, true);
   return counters;
 }
@@ -18,9 +23,12 @@ std::vector<CurrencyUI*> CountersBelow(const engine::GameObject& panel) {
 }  // namespace
 
 CurrencyUI* TopPanel::GetCurrencyUI(Currency currency) const {
-  for (CurrencyUI* counter : CountersBelow(gameObject()))
-    if (counter->currency == currency) return counter;
-  return nullptr;
+  std::vector<CurrencyUI*> counters = CountersBelow(gameObject(), countersSpare_);
+  CurrencyUI* found = nullptr;
+  for (CurrencyUI* counter : counters)
+    if (!found && counter->currency == currency) found = counter;
+  countersSpare_.swap(counters);
+  return found;
 }
 
 engine::Transform* TopPanel::GetIconTransform(Currency currency) const {
@@ -29,8 +37,10 @@ engine::Transform* TopPanel::GetIconTransform(Currency currency) const {
 }
 
 void TopPanel::FinalizeAll() {
-  for (CurrencyUI* counter : CountersBelow(gameObject()))
+  std::vector<CurrencyUI*> counters = CountersBelow(gameObject(), countersSpare_);
+  for (CurrencyUI* counter : counters)
     if (counter->IsActiveAndEnabled()) counter->Finalize();
+  countersSpare_.swap(counters);
 }
 
 void TopPanel::OnEnable() {
@@ -43,8 +53,10 @@ void TopPanel::OnDisable() {
 }
 
 void TopPanel::SetCurrencyActive(Currency currency, bool active) {
-  for (CurrencyUI* counter : CountersBelow(gameObject()))
+  std::vector<CurrencyUI*> counters = CountersBelow(gameObject(), countersSpare_);
+  for (CurrencyUI* counter : counters)
     if (counter->currency == currency) counter->gameObject().SetActive(active);
+  countersSpare_.swap(counters);
 }
 
 }  // namespace game

@@ -7,6 +7,8 @@
 // at the end; the cargo hold raises the barrel maximum and finalises every counter; the academy
 // shows or hides the black-mark counter; interactive rewards finalise.
 
+#include <vector>
+
 #include "engine/core/Event.h"
 #include "game/core/Currency.h"
 #include "game/core/SingletonComponent.h"
@@ -47,6 +49,7 @@ class TopPanel : public SingletonComponent<TopPanel> {
   void SetCurrencyActive(Currency currency, bool active);
 
   engine::EventToken setActiveToken_;
+  mutable std::vector<CurrencyUI*> countersSpare_;  // CountersBelow's list between uses
 };
 
 }  // namespace game

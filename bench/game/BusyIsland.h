@@ -1,0 +1,48 @@
+#pragma once
+// The busiest island as a benchmark workload: the last island with its enemy spawn points copied
+// K times around the island (each copy turned about the island's centre and given its own timer
+// id), played headless with the ship kept alive next to a live enemy so volleys fly both ways,
+// kills drop loot and the currency counters animate.
+
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+#include "app/common/GameSession.h"
+
+namespace game {
+class Enemies;
+}  // namespace game
+
+namespace bench {
+
+/// A content folder that mirrors assets/ with the island's spawns template multiplied `copies`
+/// times; built once per count under the system's temporary folder.
+std::filesystem::path MultipliedAssets(int copies);
+
+class BusyIsland {
+ public:
+  /// The game started on the busiest island from a mirrored content folder, not yet warmed up.
+  explicit BusyIsland(int copies);
+  ~BusyIsland();
+
+  engine::Runtime& Runtime() { return session_->Runtime(); }
+  /// Frames until the start-up is over and every spawn point has its enemy out.
+  void WarmUp();
+  /// One frame of 1/60 s with the ship kept in the fight.
+  void Frame();
+  /// Live enemies now.
+  int LiveEnemies();
+
+  /// The scene number of the busiest island.
+  static int SceneNumber();
+
+ private:
+  void KeepShipFighting();
+
+  std::unique_ptr<app::GameSession> session_;
+  std::vector<game::Enemies*> enemies_;  // reused, so the workload itself allocates nothing
+  int frame_ = 0;
+};
+
+}  // namespace bench

@@ -1,0 +1,95 @@
+// The game's own workloads: a frame of the busiest island at 1 to 32 times its spawn points, an
+// island scene load, and a whole ten-minute run with the simulator's scripted player.
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "app/sim/Bot.h"
+#include "bench/engine/AllocationCounter.h"
+#include "bench/game/BusyIsland.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/scene/Runtime.h"
+#include "engine/scene/Scene.h"
+
+namespace {
+
+// Frames of the busiest island after the warm-up, with every spawn point out and the ship in a
+// fight; reports heap allocations (malloc and operator new) per frame.
+void BM_BusyIslandFrame(benchmark::State& state) {
+  bench::BusyIsland island(static_cast<int>(state.range(0)));
+  island.WarmUp();
+  // SEVEN_BENCH_TRACE=N prints where the first N allocations of the timed frames come from.
+  if (const char* traces = std::getenv("SEVEN_BENCH_TRACE"))
+    bench::TraceAllocations(std::atoi(traces));
+  const long before = bench::AllocationCount();
+  for (auto _ : state) island.Frame();
+  bench::TraceAllocations(0);
+  const double frames = static_cast<double>(state.iterations());
+  state.counters["allocs/frame"] =
+      benchmark::Counter(static_cast<double>(bench::AllocationCount() - before) / frames);
+  state.counters["enemies"] = island.LiveEnemies();
+  // Copies share the island's rings, so the sea gets denser: pairs grow faster than enemies.
+  const engine::PhysicsStepStats& step =
+      island.Runtime().Service<engine::PhysicsWorld>().LastStepStats();
+  state.counters["colliders"] = step.colliders;
+  state.counters["pairs"] = step.pairs;
+  state.counters["objects"] = static_cast<double>(island.Runtime().GetScene().ObjectCount());
+}
+BENCHMARK(BM_BusyIslandFrame)
+    ->Arg(1)
+    ->Arg(2)
+    ->Arg(4)
+    ->Arg(8)
+    ->Arg(16)
+    ->Arg(32)
+    ->Unit(benchmark::kMicrosecond)
+    ->MinTime(2.0);
+
+// Loading the busiest island's scene again (unload, build, first activation), as a voyage does.
+void BM_IslandSceneLoad(benchmark::State& state) {
+  bench::BusyIsland island(1);
+  island.WarmUp();
+  engine::Runtime& runtime = island.Runtime();
+  const long before = bench::AllocationCount();
+  for (auto _ : state) {
+    if (!runtime.LoadSceneNow(bench::BusyIsland::SceneNumber())) state.SkipWithError("no load");
+  }
+  state.counters["allocs/load"] =
+      benchmark::Counter(static_cast<double>(bench::AllocationCount() - before) /
+                         static_cast<double>(state.iterations()));
+  state.counters["objects"] = static_cast<double>(runtime.GetScene().ObjectCount());
+}
+BENCHMARK(BM_IslandSceneLoad)->Unit(benchmark::kMillisecond);
+
+// Ten minutes of game time on the busiest island with the simulator's scripted player, as
+// `seven_sim --bot` plays it; the bot's own allocations are counted too.
+void BM_TenMinuteBotRun(benchmark::State& state) {
+  constexpr int kFrames = 10 * 60 * 60;
+  for (auto _ : state) {
+    state.PauseTiming();
+    bench::BusyIsland island(1);
+    int kills = 0;
+    {
+      app::Bot bot(island.Runtime(), [](const std::string&) {});
+      state.ResumeTiming();
+      const long before = bench::AllocationCount();
+      for (int frame = 0; frame < kFrames; ++frame) {
+        island.Runtime().Frame(1.0f / 60.0f);
+        bot.AfterFrame();
+      }
+      state.counters["allocs/frame"] =
+          static_cast<double>(bench::AllocationCount() - before) / kFrames;
+      kills = bot.Kills();
+      state.PauseTiming();
+    }
+    state.counters["kills"] = kills;
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_TenMinuteBotRun)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+}  // namespace

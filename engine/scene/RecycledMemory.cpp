@@ -1,0 +1,66 @@
+#include "engine/scene/RecycledMemory.h"
+
+#include <array>
+#include <new>
+
+namespace engine {
+namespace {
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kRecycle = false;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kRecycle = false;
+#else
+constexpr bool kRecycle = true;
+#endif
+#else
+constexpr bool kRecycle = true;
+#endif
+
+constexpr std::size_t kGranule = 16;  // operator new's alignment, so every block keeps it
+constexpr std::size_t kClasses = 96;  // blocks up to 1.5 KB; larger ones go to the heap
+
+struct FreeBlock {
+  FreeBlock* next;
+};
+
+// One list per size class and thread: a block freed on another thread simply joins that list.
+thread_local std::array<FreeBlock*, kClasses + 1> freeLists{};
+thread_local std::size_t kept = 0;
+
+std::size_t ClassOf(std::size_t size) {
+  return (size + kGranule - 1) / kGranule;
+}
+
+}  // namespace
+
+void* RecycledAllocate(std::size_t size) {
+  const std::size_t sizeClass = ClassOf(size ? size : 1);
+  if (!kRecycle || sizeClass > kClasses) return ::operator new(size);
+  if (FreeBlock* block = freeLists[sizeClass]) {
+    freeLists[sizeClass] = block->next;
+    --kept;
+    return block;
+  }
+  return ::operator new(sizeClass* kGranule);
+}
+
+void RecycledFree(void* block, std::size_t size) noexcept {
+  if (!block) return;
+  const std::size_t sizeClass = ClassOf(size ? size : 1);
+  if (!kRecycle || sizeClass > kClasses) {
+    ::operator delete(block);
+    return;
+  }
+  auto* free = static_cast<FreeBlock*>(block);
+  free->next = freeLists[sizeClass];
+  freeLists[sizeClass] = free;
+  ++kept;
+}
+
+std::size_t RecycledBlocksKept() {
+  return kept;
+}
+
+}  // namespace engine
