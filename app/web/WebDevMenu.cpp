@@ -12,7 +12,7 @@ bool DevMenu::Init(GLFWwindow*, std::string& error) {
   return false;
 }
 
-bool DevMenu::WantsPointer() const {
+bool DevMenu::WantsPointer(engine::Vector2) const {
   return false;
 }
 
