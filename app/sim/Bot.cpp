@@ -1,6 +1,7 @@
 #include "app/sim/Bot.h"
 
 #include <algorithm>
+#include <cstdarg>
 #include <cstdio>
 #include <limits>
 #include <utility>
@@ -38,40 +39,60 @@ engine::Vector3 Flat(engine::Vector3 v) {
   return engine::Vector3{v.x, 0.0f, v.z};
 }
 
-std::string Describe(const game::Enemies& enemy) {
-  const std::string_view kind = engine::EnumToName(enemy.typeEnemy);
+// An enemy's name, kind and level, formatted on the stack.
+struct Description {
   char text[160];
-  std::snprintf(text, sizeof text, "%s (%.*s level %d)", enemy.gameObject().Name().c_str(),
+};
+
+Description Describe(const game::Enemies& enemy) {
+  const std::string_view kind = engine::EnumToName(enemy.typeEnemy);
+  Description out;
+  std::snprintf(out.text, sizeof out.text, "%s (%.*s level %d)", enemy.gameObject().Name().c_str(),
                 static_cast<int>(kind.size()), kind.data(), enemy.level);
-  return text;
+  return out;
 }
 
 }  // namespace
 
 Bot::Bot(engine::Runtime& runtime, std::function<void(const std::string&)> report)
     : runtime_(runtime), report_(std::move(report)) {
+  // Room for a busy sea up front, so the lookups stop growing after the first frames.
+  constexpr size_t kLookupRoom = 256;
+  enemies_.reserve(kLookupRoom);
+  spawns_.reserve(kLookupRoom);
+  chests_.reserve(kLookupRoom);
+  piles_.reserve(kLookupRoom);
+  lost_.reserve(kLookupRoom);
+  reportLine_.reserve(512);
+  unreachable_.reserve(kLookupRoom);
   killed_ = engine::Subscription(game::Enemies::OnEnemyDie, [this](game::Enemies& enemy) {
     ++kills_;
     losingStreak_ = 0;
-    Report("killed " + Describe(enemy) + ", kills " + std::to_string(kills_));
+    Report("killed %s, kills %d", Describe(enemy).text, kills_);
   });
   sunk_ = engine::Subscription(game::CharacterHealth::CharacterDie, [this] {
     ++sinkings_;
     ++losingStreak_;
     const game::Wallet* wallet = game::Wallet::Instance();
-    Report("ship sunk with " +
-           std::to_string(wallet ? wallet->GetCount(game::Currency::Barrel) : 0) +
-           " barrels on board, sinkings " + std::to_string(sinkings_));
+    Report("ship sunk with %d barrels on board, sinkings %d",
+           wallet ? wallet->GetCount(game::Currency::Barrel) : 0, sinkings_);
   });
 }
 
 Bot::~Bot() = default;
 
-void Bot::Report(const std::string& what) {
+void Bot::Report(const char* format, ...) {
   if (!report_) return;
-  char when[32];
-  std::snprintf(when, sizeof when, "t=%.1fs ", runtime_.Clock().Time());
-  report_(when + what);
+  // Formatted on the stack into a line kept between reports, so a report allocates nothing once
+  // the line has grown; a longer line is cut rather than spilled.
+  char text[512];
+  const int when = std::snprintf(text, sizeof text, "t=%.1fs ", runtime_.Clock().Time());
+  va_list args;
+  va_start(args, format);
+  std::vsnprintf(text + when, sizeof text - static_cast<size_t>(when), format, args);
+  va_end(args);
+  reportLine_.assign(text);
+  report_(reportLine_);
 }
 
 void Bot::AfterFrame() {
@@ -120,7 +141,7 @@ void Bot::AfterFrame() {
   // pick-ups at about the same distance do not make the ship swing between them.
   if (engine::GameObject* kept = lootTarget_.Get(); kept && loot && kept != loot &&
                                                     kept->ActiveInHierarchy() &&
-                                                    !unreachable_.contains(kept->GetInstanceID())) {
+                                                    !IsUnreachable(kept->GetInstanceID())) {
     const float keptDistance = (Flat(kept->transform().Position()) - at).Magnitude();
     const float newDistance = (Flat(loot->transform().Position()) - at).Magnitude();
     if (newDistance > keptDistance - kSwitchMargin) loot = kept;
@@ -220,7 +241,7 @@ engine::GameObject* Bot::NearestLootInReach(const engine::Vector3& ship, float s
   };
   engine::Scene& scene = runtime_.GetScene();
   auto reachable = [this](const engine::GameObject& object) {
-    return !unreachable_.contains(object.GetInstanceID());
+    return !IsUnreachable(object.GetInstanceID());
   };
   chests_.clear();
   scene.FindObjectsOfType(chests_);
@@ -248,9 +269,13 @@ void Bot::TrackProgress(const engine::GameObject& loot, engine::Vector3 ship) {
     progressTime_ = now;
   } else if (now - progressTime_ > kStuckSeconds) {
     // Held up by the shore or a building on the way: try other loot first.
-    unreachable_.insert(id);
+    if (!IsUnreachable(id)) unreachable_.push_back(id);
     lootId_ = 0;
   }
+}
+
+bool Bot::IsUnreachable(int id) const {
+  return std::find(unreachable_.begin(), unreachable_.end(), id) != unreachable_.end();
 }
 
 void Bot::DeclineChestOffer() {
@@ -279,8 +304,7 @@ void Bot::WatchHold(engine::GameObject& ship) {
   mostBarrels_ = std::max(mostBarrels_, barrels);
   if (barrels > hold->HoldSize()) {
     if (overfull_ == 0)
-      Report("the hold carries " + std::to_string(barrels) + " barrels, more than its size " +
-             std::to_string(hold->HoldSize()));
+      Report("the hold carries %d barrels, more than its size %d", barrels, hold->HoldSize());
     ++overfull_;
   }
 }
@@ -334,8 +358,8 @@ void Bot::TakeMissionReward() {
   engine::Button* claim = panel->TakeRewardBtn.Get();
   if (!claim || !ui.Click(*claim)) return;
   ++missionsTaken_;
-  Report("took the reward of mission " + std::to_string(missionsTaken_) + ", now on mission " +
-         std::to_string(game::MissionsManager::GetCurrentMissionIdx() + 1));
+  Report("took the reward of mission %d, now on mission %d", missionsTaken_,
+         game::MissionsManager::GetCurrentMissionIdx() + 1);
 }
 
 void Bot::WatchSpawns() {
@@ -348,8 +372,8 @@ void Bot::WatchSpawns() {
     if (current && state == 2) {
       ++respawns_;
       const auto* enemy = current->GetComponent<game::Enemies>();
-      Report("respawned " + (enemy ? Describe(*enemy) : current->Name()) + " at " +
-             spawn->gameObject().Name());
+      Report("respawned %s at %s", enemy ? Describe(*enemy).text : current->Name().c_str(),
+             spawn->gameObject().Name().c_str());
     }
     if (current)
       state = 1;

@@ -11,7 +11,6 @@
 #include <optional>
 #include <string>
 #include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 #include "engine/core/Event.h"
@@ -85,7 +84,7 @@ class Bot {
   static constexpr float kStopFraction = 0.7f;
 
  private:
-  void Report(const std::string& what);
+  void Report(const char* format, ...) __attribute__((format(printf, 2, 3)));
   void DeclineOffer();
   void TakeMissionReward();
   void WatchSpawns();
@@ -97,11 +96,13 @@ class Bot {
   void CloseRatingPrompt();
   // Gives up on loot the ship has not come nearer to for a while.
   void TrackProgress(const engine::GameObject& loot, engine::Vector3 ship);
+  bool IsUnreachable(int id) const;
   void WatchHold(engine::GameObject& ship);
   void Steer(engine::GameObject& ship, engine::Vector3 toward);
 
   engine::Runtime& runtime_;
   std::function<void(const std::string&)> report_;
+  std::string reportLine_;
   engine::Subscription killed_;
   engine::Subscription sunk_;
   engine::Ref<engine::GameObject> ship_;
@@ -119,7 +120,8 @@ class Bot {
   static constexpr float kSwitchMargin = 15.0f;
   engine::Ref<engine::GameObject> lootTarget_;
   float bestDistance_ = 0.0f;
-  std::unordered_set<int> unreachable_;
+  // Few entries, scanned in order; a reserved vector keeps giving up free of allocations.
+  std::vector<int> unreachable_;
   int lootId_ = 0;
   engine::Vector3 progressAt_;
   float progressTime_ = 0.0f;

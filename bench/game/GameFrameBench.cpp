@@ -76,11 +76,15 @@ void BM_TenMinuteBotRun(benchmark::State& state) {
     {
       app::Bot bot(island.Runtime(), [](const std::string&) {});
       state.ResumeTiming();
+      // SEVEN_BENCH_TRACE=N prints where the first N allocations of the run come from.
+      if (const char* traces = std::getenv("SEVEN_BENCH_TRACE"))
+        bench::TraceAllocations(std::atoi(traces));
       const long before = bench::AllocationCount();
       for (int frame = 0; frame < kFrames; ++frame) {
         island.Runtime().Frame(1.0f / 60.0f);
         bot.AfterFrame();
       }
+      bench::TraceAllocations(0);
       state.counters["allocs/frame"] =
           static_cast<double>(bench::AllocationCount() - before) / kFrames;
       kills = bot.Kills();
