@@ -1,5 +1,9 @@
 #include "game/analytics/AnalyticsContextCreator.h"
 
+#include <string>
+#include <string_view>
+#include <vector>
+
 #include "engine/prefs/Preferences.h"
 #include "engine/scene/Runtime.h"
 #include "game/analytics/AnalyticsSceneValues.h"
@@ -16,8 +20,47 @@ engine::Preferences& Prefs() {
   return engine::Runtime::Current().Prefs();
 }
 
+// Each building's level key, composed once: every event's context reads them.
+const std::string& BuildingLevelKey(BuildingType type) {
+  static std::string keys[static_cast<int>(BuildingType::Academy) + 1];
+  std::string& key = keys[static_cast<int>(type)];
+  if (key.empty()) key = std::string(engine::EnumToName(type)) + "_building_level";
+  return key;
+}
+
 int BuildingLevel(BuildingType type) {
-  return Prefs().GetInt(std::string(engine::EnumToName(type)) + "_building_level", 0);
+  return Prefs().GetInt(BuildingLevelKey(type), 0);
+}
+
+// A reported balance: its field name in the context and the key it is stored under.
+struct CurrencyField {
+  std::string name;
+  std::string_view storeKey;
+};
+
+// The reported currencies with their field names, composed once.
+const std::vector<CurrencyField>& CurrencyFields() {
+  static const std::vector<CurrencyField> fields = [] {
+    std::vector<CurrencyField> out;
+    for (const engine::EnumName& entry : engine::EnumNamesOf<Currency>()) {
+      const auto currency = static_cast<Currency>(entry.value);
+      if (currency == Currency::None || currency == Currency::Gold || currency == Currency::Crystal)
+        continue;
+      out.push_back(CurrencyField{StringExtensions::ToSnakeCase(entry.name), entry.name});
+    }
+    return out;
+  }();
+  return fields;
+}
+
+std::string JoinCrewSlots(const AnalyticsCrewView& crew, bool rarities) {
+  std::string text;
+  for (size_t i = 0; i < crew.slots.size(); ++i) {
+    if (i > 0) text += ';';
+    const auto& slot = crew.slots[i];
+    text += std::to_string(slot ? (rarities ? slot->rarity : slot->level) + 1 : 0);
+  }
+  return text;
 }
 
 // The lighthouse is read without a presence test: every island scene has one.
@@ -28,14 +71,7 @@ int OptionalBuildingLevel(BuildingType type) {
 }  // namespace
 
 std::string AnalyticsContextCreator::JoinSlots(bool rarities) {
-  const AnalyticsCrewView crew = AnalyticsSceneValues::Crew();
-  std::string text;
-  for (size_t i = 0; i < crew.slots.size(); ++i) {
-    if (i > 0) text += ';';
-    const auto& slot = crew.slots[i];
-    text += std::to_string(slot ? (rarities ? slot->rarity : slot->level) + 1 : 0);
-  }
-  return text;
+  return JoinCrewSlots(AnalyticsSceneValues::Crew(), rarities);
 }
 
 std::string AnalyticsContextCreator::ShipContext() {
@@ -59,16 +95,13 @@ std::string AnalyticsContextCreator::ShipContext() {
   json.Append(Utils::CreateJsonValue("academy_buffs_count", prefs.GetInt("buffs_count_key", 0)));
   json.Append(Utils::CreateJsonValue("hp", AnalyticsSceneValues::ShipHp()));
   json.Append(Utils::CreateJsonValue("dmg", AnalyticsSceneValues::ShipDamage()));
-  json.Append(Utils::CreateJsonValue("pirate_levels", JoinSlots(false)));
-  json.Append(Utils::CreateJsonValue("pirate_rarities", JoinSlots(true)));
+  // The stored crew is parsed once for both lists.
+  const AnalyticsCrewView crew = AnalyticsSceneValues::Crew();
+  json.Append(Utils::CreateJsonValue("pirate_levels", JoinCrewSlots(crew, false)));
+  json.Append(Utils::CreateJsonValue("pirate_rarities", JoinCrewSlots(crew, true)));
   // Balances are stored under the currency's name, as the wallet keeps them.
-  for (const engine::EnumName& entry : engine::EnumNamesOf<Currency>()) {
-    const auto currency = static_cast<Currency>(entry.value);
-    if (currency == Currency::None || currency == Currency::Gold || currency == Currency::Crystal)
-      continue;
-    json.Append(Utils::CreateJsonValue(StringExtensions::ToSnakeCase(entry.name),
-                                       prefs.GetInt(entry.name, 0)));
-  }
+  for (const CurrencyField& field : CurrencyFields())
+    json.Append(Utils::CreateJsonValue(field.name, prefs.GetInt(field.storeKey, 0)));
   StringBuilderExtensions::AppendLast(json, '}', ',');
   return json.ToString();
 }
