@@ -213,8 +213,9 @@ void Captain::AfterFrame() {
   game::SceneTransition* transition = game::SceneTransition::Instance();
   if (finished_ || !transition || !transition->IsReady() || !game::GameData::Instance()) {
     if (sailing_ && game::Vorlane::gameConfig().isAutoMapTransition == 0) {
-      for (game::MapPopupContent* page :
-           runtime_.GetScene().FindObjectsOfType<game::MapPopupContent>(true))
+      pages_.clear();
+      runtime_.GetScene().FindObjectsOfType(pages_, true);
+      for (game::MapPopupContent* page : pages_)
         if (page->IsMoveButtonWanted()) page->TransitionToNextIsland();
     }
     bot_.SetErrand(std::nullopt);

@@ -24,6 +24,10 @@ namespace engine {
 class Runtime;
 }  // namespace engine
 
+namespace game {
+class MapPopupContent;
+}  // namespace game
+
 namespace app {
 
 class Bot;
@@ -112,6 +116,8 @@ class Captain {
   int untilIsland_;
   std::function<void(const std::string&)> report_;
   std::vector<IslandFigures> islands_;
+  // Reused between frames while sailing, so the map lookup does not allocate.
+  std::vector<game::MapPopupContent*> pages_;
   bool onIsland_ = false;
   bool sailing_ = false;
   bool finished_ = false;
