@@ -73,6 +73,11 @@ AnalyticsCrewView AnalyticsSceneValues::Crew() {
   view.slots.resize(kCrewSlots);
   const std::string text = Prefs().GetString("crew_member_list_data");
   if (text.empty()) return view;
+  // Every event's context reads the crew; the last well-formed roster is kept with its text, so
+  // an unchanged roster is not parsed again.
+  static std::string parsedText;
+  static AnalyticsCrewView parsedView;
+  if (text == parsedText) return parsedView;
   const nlohmann::json roster = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
   if (!roster.is_array()) {
     engine::Log::Warning("Analytics: the stored crew list is not a JSON array; reported as empty");
@@ -92,6 +97,8 @@ AnalyticsCrewView AnalyticsSceneValues::Crew() {
     if (pirate.profession >= 0 && pirate.profession < kCrewSlots)
       view.slots[static_cast<size_t>(pirate.profession)] = std::move(pirate);
   }
+  parsedText = text;
+  parsedView = view;
   return view;
 }
 

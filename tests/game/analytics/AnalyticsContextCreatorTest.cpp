@@ -40,6 +40,21 @@ TEST_F(AnalyticsContext, LaterEquippedPirateOfAProfessionHoldsTheSlot) {
   EXPECT_EQ(AnalyticsContextCreator::JoinSlots(true), "0;0;4;0;0");
 }
 
+// The parsed roster is kept between reads: a changed or broken roster must not read as the old one.
+TEST_F(AnalyticsContext, CrewFollowsTheStoredRosterAsItChanges) {
+  Prefs().SetString("crew_member_list_data",
+                    R"([{"level": 2, "rare": 1, "profession": 0, "isEquippedData": true}])");
+  EXPECT_EQ(AnalyticsContextCreator::JoinSlots(false), "3;0;0;0;0");
+  EXPECT_EQ(AnalyticsContextCreator::JoinSlots(false), "3;0;0;0;0");
+  Prefs().SetString("crew_member_list_data",
+                    R"([{"level": 4, "rare": 1, "profession": 1, "isEquippedData": true}])");
+  EXPECT_EQ(AnalyticsContextCreator::JoinSlots(false), "0;5;0;0;0");
+  Prefs().SetString("crew_member_list_data", "[broken");
+  engine::LogCapture log;
+  EXPECT_EQ(AnalyticsContextCreator::JoinSlots(false), "0;0;0;0;0");
+  EXPECT_EQ(log.Count(engine::LogLevel::Warning), 1);
+}
+
 TEST_F(AnalyticsContext, UnreadableStoredCrewReadsAsNoCrew) {
   Prefs().SetString("crew_member_list_data", "{broken");
   engine::LogCapture log;
