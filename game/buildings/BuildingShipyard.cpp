@@ -38,28 +38,6 @@ const StatInfo* Info(CellType stat) {
   return nullptr;
 }
 
-void StoreLevel(ShipStatsHolder& stats, CellType stat, int level) {
-  switch (stat) {
-    case CellType::Health:
-      stats.SetHealth(level);
-      break;
-    case CellType::Damage:
-      stats.SetDamage(level);
-      break;
-    case CellType::Guns:
-      stats.SetGuns(level);
-      break;
-    case CellType::Speed:
-      stats.SetSpeed(level);
-      break;
-    case CellType::Hold:
-      stats.SetHold(level);
-      break;
-    default:
-      break;
-  }
-}
-
 BoardUpgradeShipPopup* Popup() {
   UIManager* manager = UIManager::Find();
   engine::GameObject* object = manager ? manager->boardUpgraadeShipPopup.Get() : nullptr;
@@ -110,6 +88,28 @@ int BuildingShipyard::StoredLevel(CellType stat) {
       return stats.Hold();
     default:
       return 0;
+  }
+}
+
+void BuildingShipyard::StoreLevel(ShipStatsHolder& stats, CellType stat, int level) {
+  switch (stat) {
+    case CellType::Health:
+      stats.SetHealth(level);
+      break;
+    case CellType::Damage:
+      stats.SetDamage(level);
+      break;
+    case CellType::Guns:
+      stats.SetGuns(level);
+      break;
+    case CellType::Speed:
+      stats.SetSpeed(level);
+      break;
+    case CellType::Hold:
+      stats.SetHold(level);
+      break;
+    default:
+      break;
   }
 }
 

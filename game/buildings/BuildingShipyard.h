@@ -20,6 +20,7 @@ class Animator;
 namespace game {
 
 class ShipProgressConfig;
+class ShipStatsHolder;
 struct IntStats;
 
 class BuildingShipyard : public BuildingBase {
@@ -80,6 +81,8 @@ class BuildingShipyard : public BuildingBase {
   static const IntStats* Row(const ShipProgressConfig& config, CellType stat, int level);
   /// The stored level of a stat.
   static int StoredLevel(CellType stat);
+  /// Stores `level` as the stat's level in `stats` (the store the ship reads).
+  static void StoreLevel(ShipStatsHolder& stats, CellType stat, int level);
 
   // --- building hooks ---
   bool IsLastLevel() const override;

@@ -43,28 +43,6 @@ const ShipProgressConfig& ShipTable(engine::Scene& scene) {
   return *TableLoader::Load<ShipProgressConfig>(ShipProgressConfig::kDefaultName);
 }
 
-void StoreStat(ShipStatsHolder& stats, CellType stat, int level) {
-  switch (stat) {
-    case CellType::Health:
-      stats.SetHealth(level);
-      break;
-    case CellType::Damage:
-      stats.SetDamage(level);
-      break;
-    case CellType::Guns:
-      stats.SetGuns(level);
-      break;
-    case CellType::Speed:
-      stats.SetSpeed(level);
-      break;
-    case CellType::Hold:
-      stats.SetHold(level);
-      break;
-    default:
-      break;
-  }
-}
-
 // Experience of every row bought above the first, as the shipyard pays it out one purchase at
 // a time.
 int EarnedExperience(const ShipProgressConfig& table, CellType stat, int level) {
@@ -133,7 +111,7 @@ int DevCheats::SetShipStatLevel(CellType stat, int level) {
   engine::Scene& scene = runtime_.GetScene();
   const ShipProgressConfig& table = ShipTable(scene);
   ShipStatsHolder stats = GameData::ShipStats();
-  StoreStat(stats, stat, level);
+  BuildingShipyard::StoreLevel(stats, stat, level);
   int experience = 0;
   int upgrades = 0;
   for (CellType each : kShipStats) {
