@@ -6,85 +6,28 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <memory>
-#include <optional>
 #include <string>
 
 #include "engine/camera/Camera.h"
 #include "engine/content/ContentLoader.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/SphereCollider.h"
-#include "engine/prefs/Preferences.h"
 #include "engine/scene/GameObject.h"
-#include "engine/scene/Runtime.h"
 #include "engine/scene/Scene.h"
-#include "engine/time/DeviceClock.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/UiSystem.h"
-#include "game/RegisterComponents.h"
 #include "game/core/GameData.h"
-#include "game/core/Utils.h"
 #include "game/core/Wallet.h"
 #include "game/interactive/FlowingObjectInteraction.h"
 #include "game/interactive/ObjectInteractionDialogUI.h"
-#include "game/publisher/Vorlane.h"
-#include "game/publisher/VorlaneTestKit.h"
 #include "game/ship/CharacterMovement.h"
+#include "tests/game/StoredGameFixture.h"
 
 namespace game::testing {
 
-class SeaObjectFixture : public ::testing::Test {
+class SeaObjectFixture : public StoredGameFixture {
  protected:
-  static constexpr float kStep = 0.02f;
-
-  void SetUp() override { Boot(std::nullopt); }
-  void TearDown() override {
-    runtime_.reset();
-    Vorlane::SetKit(nullptr);
-    Utils::ResetCachedTexts();
-    if (!dataDir_.empty()) std::filesystem::remove_all(dataDir_);
-  }
-
-  /// A fresh runtime; with a data folder its store is a file that the next Boot reads again.
-  void Boot(std::optional<std::filesystem::path> dataDir,
-            engine::DateTime utc = engine::DateTime::FromCivil(2026, 6, 1, 12, 0, 0,
-                                                               engine::DateTimeKind::Utc)) {
-    if (runtime_) runtime_->Prefs().Flush();
-    runtime_.reset();
-    RegisterComponents();
-    engine::RuntimeConfig config;
-    config.assetsDir = SEVEN_ASSETS_DIR;
-    config.dataDir = std::move(dataDir);
-    auto clock = std::make_unique<engine::ManualClock>(utc);
-    clock_ = clock.get();
-    config.deviceClock = std::move(clock);
-    runtime_ = std::make_unique<engine::Runtime>(std::move(config));
-    kit_ = &VorlaneTestKit::Install();
-    kit_->SetRecordQueries(false);
-    Utils::ResetCachedTexts();
-  }
-  /// A data folder of this test's own, for restarts.
-  std::filesystem::path DataDir() {
-    if (dataDir_.empty()) {
-      const ::testing::TestInfo* info = ::testing::UnitTest::GetInstance()->current_test_info();
-      dataDir_ = std::filesystem::temp_directory_path() /
-                 (std::string("seven-sea-") + info->name() + "-" + std::to_string(::getpid()));
-      std::filesystem::remove_all(dataDir_);
-    }
-    return dataDir_;
-  }
-
-  engine::Runtime& rt() { return *runtime_; }
-  engine::Scene& scene() { return runtime_->GetScene(); }
-  VorlaneTestKit& kit() { return *kit_; }
-  engine::ManualClock& clock() { return *clock_; }
-  engine::Preferences& prefs() { return runtime_->Prefs(); }
-  void Frames(int count, float dt = kStep) { runtime_->RunFrames(count, dt); }
-  bool Click(engine::Selectable* widget) {
-    return widget && rt().Service<engine::UiSystem>().Click(*widget);
-  }
+  SeaObjectFixture() : StoredGameFixture("seven-sea-") {}
 
   /// GameData with both canvases, the wallet, the scene's dialog, a ship far from everything and
   /// a main camera high above that sees every object (floating buttons show only on screen).
@@ -176,12 +119,6 @@ class SeaObjectFixture : public ::testing::Test {
   engine::Canvas* interactiveCanvas_ = nullptr;
   ObjectInteractionDialogUI* dialog_ = nullptr;
   engine::GameObject* ship_ = nullptr;
-
- private:
-  std::unique_ptr<engine::Runtime> runtime_;
-  engine::ManualClock* clock_ = nullptr;
-  VorlaneTestKit* kit_ = nullptr;
-  std::filesystem::path dataDir_;
 };
 
 }  // namespace game::testing
