@@ -90,7 +90,7 @@ fs::path MultipliedAssets(int copies) {
   const fs::path root = fs::temp_directory_path() / "seven_bench_assets" / std::to_string(copies);
   const fs::path spawnsFile =
       root / "templates" / "enemies" / (std::string(kBusiestTag) + "_spawns.json");
-  if (fs::exists(spawnsFile)) return root;
+  // Built afresh every run: a folder left by an older checkout would link to its assets.
   fs::remove_all(root);
   Mirror(SourceAssets(), root, {"templates"});
   Mirror(SourceAssets() / "templates", root / "templates", {"enemies"});

@@ -69,6 +69,7 @@ BENCHMARK(BM_IslandSceneLoad)->Unit(benchmark::kMillisecond);
 // `seven_sim --bot` plays it; the bot's own allocations are counted too.
 void BM_TenMinuteBotRun(benchmark::State& state) {
   constexpr int kFrames = 10 * 60 * 60;
+  constexpr int kStartFrames = 60 * 60;
   for (auto _ : state) {
     state.PauseTiming();
     bench::BusyIsland island(1);
@@ -80,13 +81,18 @@ void BM_TenMinuteBotRun(benchmark::State& state) {
       if (const char* traces = std::getenv("SEVEN_BENCH_TRACE"))
         bench::TraceAllocations(std::atoi(traces));
       const long before = bench::AllocationCount();
+      long afterStart = before;
       for (int frame = 0; frame < kFrames; ++frame) {
+        // The first minute loads the island and fills the pools; the rest is the steady game.
+        if (frame == kStartFrames) afterStart = bench::AllocationCount();
         island.Runtime().Frame(1.0f / 60.0f);
         bot.AfterFrame();
       }
       bench::TraceAllocations(0);
-      state.counters["allocs/frame"] =
-          static_cast<double>(bench::AllocationCount() - before) / kFrames;
+      const long total = bench::AllocationCount() - before;
+      state.counters["allocs/frame"] = static_cast<double>(total) / kFrames;
+      state.counters["steady allocs/frame"] =
+          static_cast<double>(bench::AllocationCount() - afterStart) / (kFrames - kStartFrames);
       kills = bot.Kills();
       state.PauseTiming();
     }
