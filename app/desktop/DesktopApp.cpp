@@ -58,22 +58,29 @@ bool DesktopApp::OpenAndStart() {
   //   the game's statics, the audio backend), reached by nothing else until the join: this thread
   //   set up its share (HookRuntime) before starting it, and the draw callback only runs in
   //   frames;
-  // - the text thread: font_, icons_ and fontLevels_, read here only after the join;
+  // - the text thread: font_, icons_ and fontLevels_; once it is done (its future ready), the
+  //   session thread renders the first scene's icons into icons_; this thread reads them only
+  //   after both joins;
   // - this thread: GLFW, the GL context, window_, world_ and ui_ (their GL objects only).
   // Shared by all: the log (read-only here: no sink, the level was set before), the options
   // (read-only) and the C locale, which GLFW sets in Connect, before the threads start. std::async
   // runs a task here at get() when no thread can be had.
   constexpr auto kPolicy = std::launch::async | std::launch::deferred;
-  auto text = std::async(kPolicy, [this] {
-    std::pair<bool, std::string> result;
-    result.first = PrepareText(result.second);
-    StartupClock::Mark("text ready");
-    return result;
-  });
-  auto session = std::async(kPolicy, [this] {
+  std::shared_future<std::pair<bool, std::string>> text = std::async(kPolicy, [this] {
+                                                            std::pair<bool, std::string> result;
+                                                            result.first =
+                                                                PrepareText(result.second);
+                                                            StartupClock::Mark("text ready");
+                                                            return result;
+                                                          }).share();
+  auto session = std::async(kPolicy, [this, text] {
     OpenAudio();
     const bool started = session_.Start();
     StartupClock::Mark("session started");
+    if (started && text.get().first) {
+      RenderFirstIcons();
+      StartupClock::Mark("first icons rendered");
+    }
     return started;
   });
   const bool opened = OpenWindow(error);
@@ -143,6 +150,15 @@ bool DesktopApp::PrepareText(std::string& error) {
   if (!font_.Load(regular, bold, error)) return false;
   fontLevels_ = BuildMipChain(font_.Pixels().data(), font_.Width(), font_.Height(), 1);
   return true;
+}
+
+void DesktopApp::RenderFirstIcons() {
+  // The interface as the scene was loaded, batched once for nothing but the icons it renders;
+  // the first frame may show a few more, rendered then as any new icon is.
+  if (!icons_.IsLoaded()) return;
+  std::vector<engine::DrawItem> items;
+  runtime_.Service<engine::UiSystem>().CollectDrawList(items);
+  UiBatchBuilder(font_, &icons_).AddDrawList(items);
 }
 
 bool DesktopApp::FinishOpen(std::string& error) {

@@ -88,6 +88,8 @@ class DesktopApp : public WindowListener {
   bool OpenWindow(std::string& error);
   /// The font baked with its smaller levels and the icon font opened: no GL, no runtime.
   bool PrepareText(std::string& error);
+  /// Renders the icons the loaded scene's interface shows (session and text ready, no GL).
+  void RenderFirstIcons();
   /// Once the window is open and the text ready: uploads, the batch, the developer menu, input.
   bool FinishOpen(std::string& error);
   void ApplyScreenSize(int width, int height);
