@@ -248,12 +248,18 @@ void DesktopApp::Draw() {
   const int width = window_.FramebufferWidth();
   const int height = window_.FramebufferHeight();
   if (width < 1 || height < 1) return;
-  world_.Draw(runtime_, width, height, static_cast<float>(Window::Seconds() - startSeconds_));
   runtime_.Service<engine::UiSystem>().CollectDrawList(drawList_);
   batch_->Clear();
   batch_->AddDrawList(drawList_);
   if (const engine::Joystick* stick = engine::Joystick::Find("Movement"))
     batch_->AddJoystick(*stick);
+  // Behind an opaque full-screen cover (the loading screen, shown from the first frame) the sea
+  // is not drawn: the first frame is out sooner, and the 3D view's first draw (its shaders'
+  // set-up in a software driver) comes once the cover lifts.
+  if (batch_->Covers({0.0f, 0.0f, static_cast<float>(width), static_cast<float>(height)}))
+    world_.Clear(runtime_, width, height);
+  else
+    world_.Draw(runtime_, width, height, static_cast<float>(Window::Seconds() - startSeconds_));
   ui_.Draw(*batch_, width, height);
   if (devMenuEnabled_) devMenu_.Draw(devModel_);
 }

@@ -79,6 +79,10 @@ class UiBatchBuilder {
   /// Adds the base and knob of a held joystick; nothing while it is not held by a pointer.
   void AddJoystick(const engine::Joystick& stick);
 
+  /// True when one opaque plain rectangle of the batch covers all of `screen`: nothing behind the
+  /// interface shows (a loading cover), so the 3D view need not be drawn.
+  bool Covers(engine::Rect screen) const;
+
   const std::vector<UiVertex>& Vertices() const { return vertices_; }
   /// Six indices (two triangles) per quad.
   const std::vector<uint32_t>& Indices() const { return indices_; }
@@ -102,6 +106,7 @@ class UiBatchBuilder {
   std::vector<uint32_t> indices_;
   std::vector<GlyphQuad> glyphs_;
   std::vector<engine::TextRun> glyphRun_;
+  engine::Rect opaque_;  // the largest opaque plain rectangle drawn so far
 };
 
 }  // namespace desktop

@@ -206,5 +206,63 @@ TEST_F(DesktopUiBatch, SkipsWhatCannotBeSeen) {
   EXPECT_TRUE(batch->Indices().empty());
 }
 
+// The window leaves the 3D view undrawn behind a batch that covers the screen: only an opaque,
+// plain, unclipped rectangle over all of it may say so, or the sea would vanish behind a panel
+// that lets it show.
+TEST(DesktopUiBatchCover, OnlyOneOpaquePlainRectangleOverTheWholeScreenCovers) {
+  DESKTOP_REQUIRE_FONT(font);
+  const Rect screen{0, 0, 540, 960};
+  const Color opaque{0.1f, 0.2f, 0.3f, 1.0f};
+  const Rect half{0, 0, 540, 480};
+  const RadialFill full{1.0f, 0, true};
+  struct Shape {
+    Rect rect;
+    Color color;
+    UiShape kind = UiShape::Rect;
+    const Rect* clip = nullptr;
+    const RadialFill* radial = nullptr;
+  };
+  struct Case {
+    const char* what;
+    std::vector<Shape> shapes;
+    bool covers;
+  };
+  const Case cases[] = {
+      {"nothing drawn", {}, false},
+      {"an opaque rectangle over the screen", {{screen, opaque}}, true},
+      {"a larger one, under a small panel",
+       {{{-10, -10, 600, 1000}, opaque}, {half, opaque}},
+       true},
+      {"nearly opaque", {{screen, {0.1f, 0.2f, 0.3f, 0.99f}}}, false},
+      {"rounded corners", {{screen, opaque, UiShape::RoundedRect}}, false},
+      {"a radial fill", {{screen, opaque, UiShape::Rect, nullptr, &full}}, false},
+      {"clipped to half", {{screen, opaque, UiShape::Rect, &half}}, false},
+      {"a pixel short", {{{0, 0, 540, 959}, opaque}}, false},
+      {"two halves", {{half, opaque}, {{0, 480, 540, 480}, opaque}}, false},
+  };
+  UiBatchBuilder batch(*font);
+  for (const Case& c : cases) {
+    batch.Clear();
+    for (const Shape& shape : c.shapes)
+      batch.AddShape(shape.rect, shape.color, shape.kind, shape.clip, shape.radial);
+    EXPECT_EQ(batch.Covers(screen), c.covers) << c.what;
+  }
+  batch.Clear();
+  EXPECT_FALSE(batch.Covers(screen)) << "a new frame starts uncovered";
+}
+
+// A cover fading out (its group's alpha below 1) lets the view show through.
+TEST_F(DesktopUiBatch, AFadingCoverDoesNotCover) {
+  const Rect screen{0, 0, 540, 960};
+  engine::GameObject& cover = Node("Cover", screen);
+  auto& group = cover.AddComponent<engine::CanvasGroup>();
+  MakeImage(screen, "", &cover).color = {0, 0, 0, 1};
+  Build();
+  EXPECT_TRUE(batch->Covers(screen));
+  group.alpha = 0.9f;
+  Build();
+  EXPECT_FALSE(batch->Covers(screen));
+}
+
 }  // namespace
 }  // namespace desktop
