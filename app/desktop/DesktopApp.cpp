@@ -248,15 +248,16 @@ void DesktopApp::Draw() {
   const int width = window_.FramebufferWidth();
   const int height = window_.FramebufferHeight();
   if (width < 1 || height < 1) return;
+  const engine::Rect screen{0.0f, 0.0f, static_cast<float>(width), static_cast<float>(height)};
   runtime_.Service<engine::UiSystem>().CollectDrawList(drawList_);
-  batch_->Clear();
+  batch_->Clear(screen);
   batch_->AddDrawList(drawList_);
   if (const engine::Joystick* stick = engine::Joystick::Find("Movement"))
     batch_->AddJoystick(*stick);
   // Behind an opaque full-screen cover (the loading screen, shown from the first frame) the sea
   // is not drawn: the first frame is out sooner, and the 3D view's first draw (its shaders'
   // set-up in a software driver) comes once the cover lifts.
-  if (batch_->Covers({0.0f, 0.0f, static_cast<float>(width), static_cast<float>(height)}))
+  if (batch_->Covers(screen))
     world_.Clear(runtime_, width, height);
   else
     world_.Draw(runtime_, width, height, static_cast<float>(Window::Seconds() - startSeconds_));

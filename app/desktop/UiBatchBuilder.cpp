@@ -53,9 +53,10 @@ UiShape UiBatchBuilder::ShapeOf(engine::SpriteShape shape) {
   return UiShape::Rect;
 }
 
-void UiBatchBuilder::Clear() {
+void UiBatchBuilder::Clear(Rect screen) {
   vertices_.clear();
   indices_.clear();
+  screen_ = screen;
   opaque_ = {};
 }
 
@@ -73,8 +74,14 @@ void UiBatchBuilder::AddQuad(Rect rect, Rect shapeRect, Vector2 uvMin, Vector2 u
   if (clip && !Intersect(rect, *clip, drawn)) return;
   // A plain rectangle at full alpha hides all behind it (the shader gives it full coverage).
   if (shape == UiShape::Rect && !radial && color.a >= 1.0f &&
-      drawn.width * drawn.height > opaque_.width * opaque_.height)
+      drawn.width * drawn.height > opaque_.width * opaque_.height) {
     opaque_ = drawn;
+    // Nothing drawn before a cover over the whole screen shows: the GPU need not shade it.
+    if (screen_.width > 0.0f && Covers(screen_)) {
+      vertices_.clear();
+      indices_.clear();
+    }
+  }
   const Vector2 centre = shapeRect.Center();
   const Vector2 half = shapeRect.Size() * 0.5f;
   float fill = 1.0f, start = 0.0f, dir = 1.0f;

@@ -251,6 +251,29 @@ TEST(DesktopUiBatchCover, OnlyOneOpaquePlainRectangleOverTheWholeScreenCovers) {
   EXPECT_FALSE(batch.Covers(screen)) << "a new frame starts uncovered";
 }
 
+// What a full-screen cover hides is left out of the batch; what comes after it stays. Without a
+// screen size nothing is left out.
+TEST(DesktopUiBatchCover, ShapesUnderAFullScreenCoverAreDropped) {
+  DESKTOP_REQUIRE_FONT(font);
+  const Rect screen{0, 0, 540, 960};
+  const Color opaque{0, 0, 0, 1};
+  const auto build = [&](UiBatchBuilder& batch, Rect size) {
+    batch.Clear(size);
+    batch.AddShape({10, 10, 100, 100}, opaque, UiShape::RoundedRect);      // the HUD beneath
+    batch.AddShape({0, 0, 540, 480}, opaque, UiShape::Rect);               // a half-screen panel
+    batch.AddShape(screen, opaque, UiShape::Rect);                         // the cover
+    batch.AddShape({200, 400, 140, 140}, {1, 1, 1, 1}, UiShape::Ellipse);  // its emblem
+    return Quads(batch);
+  };
+  UiBatchBuilder batch(*font);
+  const std::vector<Quad> covered = build(batch, screen);
+  ASSERT_EQ(covered.size(), 2u);
+  EXPECT_EQ(covered[0].rect, screen);
+  EXPECT_EQ(covered[1].kind, UiShape::Ellipse);
+  EXPECT_TRUE(batch.Covers(screen));
+  EXPECT_EQ(build(batch, {}).size(), 4u) << "no screen given: all kept";
+}
+
 // A cover fading out (its group's alpha below 1) lets the view show through.
 TEST_F(DesktopUiBatch, AFadingCoverDoesNotCover) {
   const Rect screen{0, 0, 540, 960};
