@@ -33,14 +33,16 @@ engine::RuntimeConfig MakeConfig(const AppOptions& options) {
 }  // namespace
 
 GameSession::GameSession(const AppOptions& options)
-    : options_(options), runtime_(std::make_unique<engine::Runtime>(MakeConfig(options))) {}
+    : options_(options), runtime_(std::make_unique<engine::Runtime>(MakeConfig(options))) {
+  // Players and designers want warnings and errors; the debug trail is for tests and --verbose.
+  // Set here, before an app can start the session on a thread of its own while it logs.
+  engine::Log::SetMinimumLevel(options_.verbose ? engine::LogLevel::Debug
+                                                : engine::LogLevel::Warning);
+}
 
 GameSession::~GameSession() = default;
 
 bool GameSession::Start() {
-  // Players and designers want warnings and errors; the debug trail is for tests and --verbose.
-  engine::Log::SetMinimumLevel(options_.verbose ? engine::LogLevel::Debug
-                                                : engine::LogLevel::Warning);
   game::RegisterComponents();  // engine types as well as the game's
   engine::Preferences& prefs = runtime_->Prefs();
   for (const PrefOverride& pref : options_.prefs) {

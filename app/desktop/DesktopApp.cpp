@@ -1,11 +1,14 @@
 #include "app/desktop/DesktopApp.h"
 
 #include <cstdio>
+#include <future>
+#include <utility>
 
 #include "app/desktop/BakedIcons.h"
 #include "app/desktop/FrameTiming.h"
 #include "app/desktop/ScreenCapture.h"
 #include "app/desktop/ScreenTour.h"
+#include "app/desktop/StartupClock.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/openal/OpenAlBackend.h"
 #include "engine/camera/Screen.h"
@@ -30,15 +33,107 @@ DesktopApp::~DesktopApp() {
 
 bool DesktopApp::Open() {
   std::string error;
-  const app::AppOptions& options = session_.Options();
-  if (!window_.Open("Seven Isles", options.windowWidth, options.windowHeight, true, error)) {
+  HookRuntime();
+  OpenAudio();
+  if (!OpenWindow(error) || !PrepareText(error) || !FinishOpen(error)) {
     engine::Log::Error(error);
     return false;
   }
+  return true;
+}
+
+#ifndef __EMSCRIPTEN__
+bool DesktopApp::OpenAndStart() {
+  std::string error;
+  HookRuntime();
+  if (!window_.Connect(error)) {
+    engine::Log::Error(error);
+    return false;
+  }
+  StartupClock::Mark("display connected");
+  // Opening the window and its GL context is the slowest part of start-up, and only this thread
+  // may do it; the session and the text need no GL, so they are made meanwhile on two others.
+  // What each thread touches until both are joined, below:
+  // - the session thread: the runtime and everything it owns or reaches (scene, store, services,
+  //   the game's statics, the audio backend), reached by nothing else until the join: this thread
+  //   set up its share (HookRuntime) before starting it, and the draw callback only runs in
+  //   frames;
+  // - the text thread: font_, icons_ and fontLevels_; once it is done (its future ready), the
+  //   session thread renders the first scene's icons into icons_; this thread reads them only
+  //   after both joins;
+  // - this thread: GLFW, the GL context, window_, world_ and ui_ (their GL objects only).
+  // Shared by all: the log (read-only here: no sink, the level was set before), the options
+  // (read-only) and the C locale, which GLFW sets in Connect, before the threads start. std::async
+  // runs a task here at get() when no thread can be had.
+  constexpr auto kPolicy = std::launch::async | std::launch::deferred;
+  std::shared_future<std::pair<bool, std::string>> text = std::async(kPolicy, [this] {
+                                                            std::pair<bool, std::string> result;
+                                                            result.first =
+                                                                PrepareText(result.second);
+                                                            StartupClock::Mark("text ready");
+                                                            return result;
+                                                          }).share();
+  auto session = std::async(kPolicy, [this, text] {
+    OpenAudio();
+    const bool started = session_.Start();
+    StartupClock::Mark("session started");
+    if (started && text.get().first) {
+      RenderFirstIcons();
+      StartupClock::Mark("first icons rendered");
+    }
+    return started;
+  });
+  const bool opened = OpenWindow(error);
+  const auto [textReady, textError] = text.get();
+  const bool started = session.get();
+  if (!opened || !textReady) {
+    engine::Log::Error(opened ? textError : error);
+    return false;
+  }
+  if (!started) return false;  // the session logged why
+  if (!FinishOpen(error)) {
+    engine::Log::Error(error);
+    return false;
+  }
+  return true;
+}
+#endif
+
+void DesktopApp::HookRuntime() {
+  const app::AppOptions& options = session_.Options();
+  // The window will have this size; the first scene is laid out for it. The framebuffer's own
+  // size (a high-density screen has more pixels) is applied once the window is open.
+  ApplyScreenSize(options.windowWidth, options.windowHeight);
+  runtime_.SetDrawCallback([this] { Draw(); });
+  engine::Application& application = runtime_.Service<engine::Application>();
+  application.SetPlatform("Desktop");
+  application.SetUrlHandler([this](std::string_view url) { return urls_.Open(url); });
+  router_ = std::make_unique<PointerRouter>(runtime_);
+}
+
+void DesktopApp::OpenAudio() {
+  std::string audioError;
+  if (auto audio = engine::OpenAlBackend::Open(SEVEN_SOUNDS_DIR, audioError))
+    runtime_.Service<engine::AudioSystem>().SetBackend(std::move(audio));
+  else
+    engine::Log::Warning(audioError);
+}
+
+bool DesktopApp::OpenWindow(std::string& error) {
+  const app::AppOptions& options = session_.Options();
+  if (!window_.Open("Seven Isles", options.windowWidth, options.windowHeight, true, error))
+    return false;
+  StartupClock::Mark("window open");
+  if (!world_.Init(error) || !ui_.Init(error)) return false;
+  StartupClock::Mark("shaders built");
+  return true;
+}
+
+bool DesktopApp::PrepareText(std::string& error) {
   const auto regular = FontAtlas::FindFontFile("DejaVuSans.ttf");
   const auto bold = FontAtlas::FindFontFile("DejaVuSans-Bold.ttf");
   if (regular.empty() || bold.empty()) {
-    engine::Log::Error("DejaVu Sans is missing (Debian package fonts-dejavu-core)");
+    error = "DejaVu Sans is missing (Debian package fonts-dejavu-core)";
     return false;
   }
   // Without the icon font the sprites keep their shapes and glyphs. The browser has no font
@@ -52,33 +147,35 @@ bool DesktopApp::Open() {
     engine::Log::Warning(iconError +
                          " (Debian package fonts-noto-color-emoji): icons drawn as shapes");
 #endif
+  if (!font_.Load(regular, bold, error)) return false;
+  fontLevels_ = BuildMipChain(font_.Pixels().data(), font_.Width(), font_.Height(), 1);
+  return true;
+}
+
+void DesktopApp::RenderFirstIcons() {
+  // The interface as the scene was loaded, batched once for nothing but the icons it renders;
+  // the first frame may show a few more, rendered then as any new icon is.
+  if (!icons_.IsLoaded()) return;
+  std::vector<engine::DrawItem> items;
+  runtime_.Service<engine::UiSystem>().CollectDrawList(items);
+  UiBatchBuilder(font_, &icons_).AddDrawList(items);
+}
+
+bool DesktopApp::FinishOpen(std::string& error) {
   IconAtlas* icons = icons_.IsLoaded() ? &icons_ : nullptr;
-  if (!font_.Load(regular, bold, error) || !world_.Init(error) || !ui_.Init(font_, icons, error)) {
-    engine::Log::Error(error);
-    return false;
-  }
+  ui_.SetFont(font_, fontLevels_);
+  fontLevels_ = {};
+  ui_.SetIcons(icons);
   batch_ = std::make_unique<UiBatchBuilder>(font_, icons);
   devMenuEnabled_ = session_.Options().developerMenu;
   if (devMenuEnabled_ && !devMenu_.Init(window_.Handle(), error)) {
     engine::Log::Warning(error);
+    error.clear();
     devMenuEnabled_ = false;
   }
   window_.SetListener(this);
-  router_ = std::make_unique<PointerRouter>(runtime_);
   ApplyScreenSize(window_.FramebufferWidth(), window_.FramebufferHeight());
-  runtime_.SetDrawCallback([this] { Draw(); });
-  engine::Application& application = runtime_.Service<engine::Application>();
-  application.SetPlatform("Desktop");
-  application.SetUrlHandler([this](std::string_view url) { return urls_.Open(url); });
-  std::string audioError;
-  if (auto audio = engine::OpenAlBackend::Open(SEVEN_SOUNDS_DIR, audioError))
-    runtime_.Service<engine::AudioSystem>().SetBackend(std::move(audio));
-  else
-    engine::Log::Warning(audioError);
-  if (session_.Options().record) {
-    recorder_ = std::make_unique<SessionRecorder>(runtime_, *session_.Options().record);
-    recorder_->Begin(window_.FramebufferWidth(), window_.FramebufferHeight());
-  }
+  StartupClock::Mark("ready to draw");
   return true;
 }
 
@@ -151,12 +248,19 @@ void DesktopApp::Draw() {
   const int width = window_.FramebufferWidth();
   const int height = window_.FramebufferHeight();
   if (width < 1 || height < 1) return;
-  world_.Draw(runtime_, width, height, static_cast<float>(Window::Seconds() - startSeconds_));
+  const engine::Rect screen{0.0f, 0.0f, static_cast<float>(width), static_cast<float>(height)};
   runtime_.Service<engine::UiSystem>().CollectDrawList(drawList_);
-  batch_->Clear();
+  batch_->Clear(screen);
   batch_->AddDrawList(drawList_);
   if (const engine::Joystick* stick = engine::Joystick::Find("Movement"))
     batch_->AddJoystick(*stick);
+  // Behind an opaque full-screen cover (the loading screen, shown from the first frame) the sea
+  // is not drawn: the first frame is out sooner, and the 3D view's first draw (its shaders'
+  // set-up in a software driver) comes once the cover lifts.
+  if (batch_->Covers(screen))
+    world_.Clear(runtime_, width, height);
+  else
+    world_.Draw(runtime_, width, height, static_cast<float>(Window::Seconds() - startSeconds_));
   ui_.Draw(*batch_, width, height);
   if (devMenuEnabled_) devMenu_.Draw(devModel_);
 }
@@ -206,6 +310,11 @@ int DesktopApp::Run() {
 }
 
 void DesktopApp::Begin() {
+  // Recording starts with the frames, on the started session (its publisher kit is there).
+  if (const auto& record = session_.Options().record; record && !recorder_) {
+    recorder_ = std::make_unique<SessionRecorder>(runtime_, *record);
+    recorder_->Begin(window_.FramebufferWidth(), window_.FramebufferHeight());
+  }
   startSeconds_ = Window::Seconds();
   lastSeconds_ = startSeconds_;
   framesRun_ = 0;

@@ -16,6 +16,7 @@
 #include "app/desktop/DevMenuModel.h"
 #include "app/desktop/FontAtlas.h"
 #include "app/desktop/IconAtlas.h"
+#include "app/desktop/MipChain.h"
 #include "app/desktop/PointerRouter.h"
 #include "app/desktop/SessionRecorder.h"
 #include "app/desktop/UiBatchBuilder.h"
@@ -35,6 +36,12 @@ class DesktopApp : public WindowListener {
   /// Opens the window and prepares drawing; false (with a logged reason) when there is no display
   /// or OpenGL 3.3. Call before the session starts, so the first scene is laid out for the window.
   bool Open();
+#ifndef __EMSCRIPTEN__
+  /// Open and the session's Start at once: the session starts and the text is prepared on other
+  /// threads while this one opens the window. False (logged) when either fails. (The browser
+  /// build has no threads: it opens, then starts.)
+  bool OpenAndStart();
+#endif
   /// Runs until the window closes, the game quits or --frames ran out; the process exit code.
   int Run();
 
@@ -47,10 +54,16 @@ class DesktopApp : public WindowListener {
   int Finish();
   /// The application going to the background (true) and back: time stops, the game saves.
   void Pause(bool paused);
-  bool IsPaused() const { return paused_; }
+  bool IsPaused() const {
+    return paused_;
+  }
   /// Game frames run since Begin (none while paused).
-  int FramesRun() const { return framesRun_; }
-  Window& GetWindow() { return window_; }
+  int FramesRun() const {
+    return framesRun_;
+  }
+  Window& GetWindow() {
+    return window_;
+  }
 
   // --- WindowListener ---
   void OnResize(int width, int height) override;
@@ -62,9 +75,23 @@ class DesktopApp : public WindowListener {
   void OnTouchMove(int finger, engine::Vector2 point) override;
   void OnTouchUp(int finger, engine::Vector2 point, bool cancelled) override;
   void OnKey(engine::KeyCode key, bool down) override;
-  void OnCloseRequest() override { closeRequested_ = true; }
+  void OnCloseRequest() override {
+    closeRequested_ = true;
+  }
 
  private:
+  /// Start-up in parts. The runtime's links to the window app (no window needed).
+  void HookRuntime();
+  /// The sound output, plugged into the runtime's audio.
+  void OpenAudio();
+  /// The window, its GL context and the renderers' programs; the only part that needs GL.
+  bool OpenWindow(std::string& error);
+  /// The font baked with its smaller levels and the icon font opened: no GL, no runtime.
+  bool PrepareText(std::string& error);
+  /// Renders the icons the loaded scene's interface shows (session and text ready, no GL).
+  void RenderFirstIcons();
+  /// Once the window is open and the text ready: uploads, the batch, the developer menu, input.
+  bool FinishOpen(std::string& error);
   void ApplyScreenSize(int width, int height);
   void Draw();
   /// Writes the frame just drawn to `png` and, when given, its draw list to `widgets`.
@@ -79,6 +106,7 @@ class DesktopApp : public WindowListener {
   IconAtlas icons_;
   WorldRenderer world_;
   UiRenderer ui_;
+  std::vector<MipLevel> fontLevels_;  // built with the font, dropped once uploaded
   std::unique_ptr<UiBatchBuilder> batch_;
   std::unique_ptr<PointerRouter> router_;
   std::unique_ptr<SessionRecorder> recorder_;  // --record

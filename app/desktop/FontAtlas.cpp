@@ -2,6 +2,7 @@
 
 #include <stb_truetype.h>
 
+#include <algorithm>
 #include <array>
 #include <fstream>
 #include <iterator>
@@ -101,29 +102,46 @@ bool FontAtlas::Bake(std::string& error) {
     error = "cannot start packing the font atlas";
     return false;
   }
+  std::vector<int> codepoints[2];
+  std::vector<stbtt_packedchar> packed[2];
   bool ok = true;
   for (int f = 0; f < 2 && ok; ++f) {
     Face& face = *faces_[f];
     // Bold only needs what text uses; symbols come from the regular face.
-    std::vector<int> codepoints;
     for (auto [first, last] : kRanges) {
       if (f == 1 && first >= 0x2190) break;
       for (char32_t c = first; c <= last; ++c)
         if (stbtt_FindGlyphIndex(&face.info, static_cast<int>(c)) != 0 || c == U'?')
-          codepoints.push_back(static_cast<int>(c));
+          codepoints[f].push_back(static_cast<int>(c));
     }
-    std::vector<stbtt_packedchar> packed(codepoints.size());
+    packed[f].resize(codepoints[f].size());
     stbtt_pack_range range{};
     range.font_size = static_cast<float>(bakeSize_);
-    range.array_of_unicode_codepoints = codepoints.data();
-    range.num_chars = static_cast<int>(codepoints.size());
-    range.chardata_for_range = packed.data();
+    range.array_of_unicode_codepoints = codepoints[f].data();
+    range.num_chars = static_cast<int>(codepoints[f].size());
+    range.chardata_for_range = packed[f].data();
     ok = stbtt_PackFontRanges(&pack, face.data.data(), 0, &range, 1) != 0;
+  }
+  stbtt_PackEnd(&pack);
+  if (!ok) {
+    error = "the font atlas is too small for the baked glyphs";
+    return false;
+  }
+  // The glyphs fill about a third of the packing area from the top: the rows below them are cut
+  // off, so the texture, its smaller levels and their upload are a third the size. One clear row
+  // stays under the lowest glyph for the filtering, and the height a multiple of 4 for the levels.
+  int used = 0;
+  for (const auto& face : packed)
+    for (const stbtt_packedchar& p : face) used = std::max(used, static_cast<int>(p.y1));
+  const int height = std::min(kAtlasHeight, (used + 1 + 3) / 4 * 4);
+  pixels.resize(static_cast<size_t>(kAtlasWidth) * height);
+  for (int f = 0; f < 2; ++f) {
+    Face& face = *faces_[f];
     face.glyphs.clear();
     face.ascii.fill(0);
     face.others.clear();
-    for (size_t i = 0; i < codepoints.size(); ++i) {
-      const stbtt_packedchar& p = packed[i];
+    for (size_t i = 0; i < codepoints[f].size(); ++i) {
+      const stbtt_packedchar& p = packed[f][i];
       Glyph g;
       g.x0 = p.xoff;
       g.x1 = p.xoff2;
@@ -131,28 +149,23 @@ bool FontAtlas::Bake(std::string& error) {
       g.y1 = -p.yoff;
       g.u0 = static_cast<float>(p.x0) / kAtlasWidth;
       g.u1 = static_cast<float>(p.x1) / kAtlasWidth;
-      g.v0 = static_cast<float>(p.y0) / kAtlasHeight;
-      g.v1 = static_cast<float>(p.y1) / kAtlasHeight;
+      g.v0 = static_cast<float>(p.y0) / static_cast<float>(height);
+      g.v1 = static_cast<float>(p.y1) / static_cast<float>(height);
       g.advance = p.xadvance;
-      g.fontGlyph = stbtt_FindGlyphIndex(&face.info, codepoints[i]);
+      g.fontGlyph = stbtt_FindGlyphIndex(&face.info, codepoints[f][i]);
       g.face = f;
       const int slot = static_cast<int>(face.glyphs.size());
       face.glyphs.push_back(g);
-      const auto c = static_cast<char32_t>(codepoints[i]);
+      const auto c = static_cast<char32_t>(codepoints[f][i]);
       if (c < 128)
         face.ascii[c] = slot + 1;
       else
         face.others.emplace(c, slot);
     }
   }
-  stbtt_PackEnd(&pack);
-  if (!ok) {
-    error = "the font atlas is too small for the baked glyphs";
-    return false;
-  }
   pixels_ = std::move(pixels);
   width_ = kAtlasWidth;
-  height_ = kAtlasHeight;
+  height_ = height;
   return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <system_error>
 #include <utility>
 
@@ -123,6 +124,12 @@ bool IconAtlas::Adopt(std::vector<uint8_t> pixels,
   cells_.clear();
   for (const auto& [name, cell] : cells) cells_.emplace(name, cell);
   used_ = cells_.size();
+  usedRows_ = 0;
+  for (const auto& [name, cell] : cells) {
+    // Cells lie on whole pixels: v1 times the height is the icon's bottom row.
+    const auto bottom = static_cast<int>(std::lround(cell.v1 * static_cast<float>(Height())));
+    usedRows_ = std::max(usedRows_, std::min(kRows, (bottom + kCellSize - 1) / kCellSize));
+  }
   dirty_ = true;
   adopted_ = true;
   return true;
@@ -193,6 +200,7 @@ std::optional<IconCell> IconAtlas::Render(char32_t codePoint) {
     }
   }
   ++used_;
+  usedRows_ = std::max(usedRows_, row + 1);
   dirty_ = true;
   const float w = static_cast<float>(Width()), h = static_cast<float>(Height());
   return IconCell{x0 / w, y0 / h, (x0 + dstW) / w, (y0 + dstH) / h, dstW, dstH};

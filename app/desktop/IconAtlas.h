@@ -66,6 +66,9 @@ class IconAtlas {
   void MarkUploaded() { dirty_ = false; }
   /// Number of icons rendered so far.
   size_t Count() const { return used_; }
+  /// Rows of pixels from the top that hold every icon so far, in whole rows of cells (0 while
+  /// there is none): the part of the bitmap worth uploading.
+  int UsedHeight() const { return usedRows_ * kCellSize; }
 
  private:
   struct FreeType;
@@ -76,6 +79,7 @@ class IconAtlas {
   std::vector<uint8_t> pixels_;
   std::map<std::string, std::optional<IconCell>, std::less<>> cells_;
   size_t used_ = 0;
+  int usedRows_ = 0;
   bool dirty_ = false;
   bool adopted_ = false;
 };

@@ -15,6 +15,7 @@ set(SEVEN_DESKTOP_CORE_SOURCES
   ${dir}/PointerRouter.h ${dir}/PointerRouter.cpp
   ${dir}/ScreenTour.h ${dir}/ScreenTour.cpp
   ${dir}/SessionRecorder.h ${dir}/SessionRecorder.cpp
+  ${dir}/StartupClock.h ${dir}/StartupClock.cpp
   ${dir}/TextLayout.h ${dir}/TextLayout.cpp
   ${dir}/UiBatchBuilder.h ${dir}/UiBatchBuilder.cpp
   ${dir}/UrlOpener.h ${dir}/UrlOpener.cpp

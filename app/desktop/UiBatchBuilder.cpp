@@ -53,9 +53,17 @@ UiShape UiBatchBuilder::ShapeOf(engine::SpriteShape shape) {
   return UiShape::Rect;
 }
 
-void UiBatchBuilder::Clear() {
+void UiBatchBuilder::Clear(Rect screen) {
   vertices_.clear();
   indices_.clear();
+  screen_ = screen;
+  opaque_ = {};
+}
+
+bool UiBatchBuilder::Covers(Rect screen) const {
+  return opaque_.width > 0.0f && opaque_.x <= screen.x && opaque_.y <= screen.y &&
+         opaque_.x + opaque_.width >= screen.x + screen.width &&
+         opaque_.y + opaque_.height >= screen.y + screen.height;
 }
 
 void UiBatchBuilder::AddQuad(Rect rect, Rect shapeRect, Vector2 uvMin, Vector2 uvMax, Color color,
@@ -64,6 +72,16 @@ void UiBatchBuilder::AddQuad(Rect rect, Rect shapeRect, Vector2 uvMin, Vector2 u
   if (!(color.a > 0.0f) || rect.width <= 0.0f || rect.height <= 0.0f) return;
   Rect drawn = rect;
   if (clip && !Intersect(rect, *clip, drawn)) return;
+  // A plain rectangle at full alpha hides all behind it (the shader gives it full coverage).
+  if (shape == UiShape::Rect && !radial && color.a >= 1.0f &&
+      drawn.width * drawn.height > opaque_.width * opaque_.height) {
+    opaque_ = drawn;
+    // Nothing drawn before a cover over the whole screen shows: the GPU need not shade it.
+    if (screen_.width > 0.0f && Covers(screen_)) {
+      vertices_.clear();
+      indices_.clear();
+    }
+  }
   const Vector2 centre = shapeRect.Center();
   const Vector2 half = shapeRect.Size() * 0.5f;
   float fill = 1.0f, start = 0.0f, dir = 1.0f;

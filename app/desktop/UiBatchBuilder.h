@@ -65,8 +65,9 @@ class UiBatchBuilder {
   explicit UiBatchBuilder(const FontAtlas& font, IconAtlas* icons = nullptr)
       : layout_(font), icons_(icons) {}
 
-  /// Starts a new frame (keeps the buffers' capacity).
-  void Clear();
+  /// Starts a new frame (keeps the buffers' capacity) on a `screen` of that size: what an opaque
+  /// plain rectangle over all of it hides is dropped from the batch. An empty screen drops none.
+  void Clear(engine::Rect screen = {});
   /// Adds every item, in order.
   void AddDrawList(std::span<const engine::DrawItem> items);
   /// Adds one shape; nothing when fully clipped away or transparent.
@@ -78,6 +79,10 @@ class UiBatchBuilder {
                const engine::Rect* clip = nullptr);
   /// Adds the base and knob of a held joystick; nothing while it is not held by a pointer.
   void AddJoystick(const engine::Joystick& stick);
+
+  /// True when one opaque plain rectangle of the batch covers all of `screen`: nothing behind the
+  /// interface shows (a loading cover), so the 3D view need not be drawn.
+  bool Covers(engine::Rect screen) const;
 
   const std::vector<UiVertex>& Vertices() const { return vertices_; }
   /// Six indices (two triangles) per quad.
@@ -102,6 +107,8 @@ class UiBatchBuilder {
   std::vector<uint32_t> indices_;
   std::vector<GlyphQuad> glyphs_;
   std::vector<engine::TextRun> glyphRun_;
+  engine::Rect screen_;
+  engine::Rect opaque_;  // the largest opaque plain rectangle drawn so far
 };
 
 }  // namespace desktop

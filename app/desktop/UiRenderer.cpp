@@ -39,6 +39,7 @@ flat in vec4 vShape;
 flat in float vFillDir;
 uniform sampler2D uAtlas;
 uniform sampler2D uIcons;
+uniform float uIconScale;  // the icon bitmap's height over the part of it uploaded
 out vec4 fragColor;
 const float PI = 3.14159265;
 float ellipse(vec2 p, vec2 h) {
@@ -66,7 +67,7 @@ void main() {
   } else if (kind == 6) {
     d = abs(ellipse(p, h) + vShape.y * 0.5) - vShape.y * 0.5;
   } else if (kind == 7) {
-    vec4 icon = texture(uIcons, vUv);
+    vec4 icon = texture(uIcons, vec2(vUv.x, vUv.y * uIconScale));
     fragColor = vec4(icon.rgb, icon.a * vColor.a);
     if (fragColor.a <= 0.0) discard;
     return;
@@ -94,44 +95,45 @@ UiRenderer::~UiRenderer() {
 
 namespace {
 
-// The bound texture gets the image and every smaller level, built on the CPU (see MipChain.h).
-void UploadWithMips(GLint internalFormat, GLenum format, int channels, int width, int height,
-                    const uint8_t* pixels) {
+// The bound texture gets the image and its smaller levels (see MipChain.h).
+void UploadLevels(GLint internalFormat, GLenum format, int width, int height, const uint8_t* pixels,
+                  const std::vector<MipLevel>& levels) {
   glTexImage2D(GL_TEXTURE_2D, 0, internalFormat, width, height, 0, format, GL_UNSIGNED_BYTE,
                pixels);
-  const std::vector<MipLevel> levels = BuildMipChain(pixels, width, height, channels);
   for (size_t i = 0; i < levels.size(); ++i)
     glTexImage2D(GL_TEXTURE_2D, static_cast<GLint>(i + 1), internalFormat, levels[i].width,
                  levels[i].height, 0, format, GL_UNSIGNED_BYTE, levels[i].pixels.data());
 }
 
+GLuint NewTexture() {
+  GLuint texture = 0;
+  glGenTextures(1, &texture);
+  glBindTexture(GL_TEXTURE_2D, texture);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  return texture;
+}
+
 }  // namespace
 
-bool UiRenderer::Init(const FontAtlas& font, IconAtlas* icons, std::string& error) {
+bool UiRenderer::Init(std::string& error) {
   if (!program_.Build("interface", kVertexShader, kFragmentShader, error)) return false;
   uScreen_ = program_.Uniform("uScreen");
   uAtlas_ = program_.Uniform("uAtlas");
   uIcons_ = program_.Uniform("uIcons");
-  icons_ = icons;
-  glGenTextures(1, &iconTexture_);
-  glBindTexture(GL_TEXTURE_2D, iconTexture_);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-  // A clear pixel until icons arrive, so the sampler always has a complete texture.
+  uIconScale_ = program_.Uniform("uIconScale");
+  // A clear pixel in each until the font and the icons arrive, so the samplers always have
+  // complete textures.
   const uint8_t clear[4] = {0, 0, 0, 0};
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, clear);
-  glGenerateMipmap(GL_TEXTURE_2D);
-
-  glGenTextures(1, &texture_);
-  glBindTexture(GL_TEXTURE_2D, texture_);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  UploadWithMips(GL_R8, GL_RED, 1, font.Width(), font.Height(), font.Pixels().data());
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  texture_ = NewTexture();
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, 1, 1, 0, GL_RED, GL_UNSIGNED_BYTE, clear);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
+  iconTexture_ = NewTexture();
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, clear);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
 
   glGenVertexArrays(1, &vao_);
   glGenBuffers(1, &vbo_);
@@ -154,11 +156,26 @@ bool UiRenderer::Init(const FontAtlas& font, IconAtlas* icons, std::string& erro
   return true;
 }
 
+void UiRenderer::SetFont(const FontAtlas& font, const std::vector<MipLevel>& levels) {
+  glBindTexture(GL_TEXTURE_2D, texture_);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  UploadLevels(GL_R8, GL_RED, font.Width(), font.Height(), font.Pixels().data(), levels);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, static_cast<GLint>(levels.size()));
+}
+
 void UiRenderer::UploadIcons() {
   if (!icons_ || !icons_->IsDirty()) return;
+  // Only the rows of cells in use go up (the bitmap fills from the top): one row for the first
+  // frames instead of the whole bitmap. The shader scales the icons' coordinates to match.
+  const int height = icons_->UsedHeight();
+  if (height < 1) return;
   glBindTexture(GL_TEXTURE_2D, iconTexture_);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-  UploadWithMips(GL_RGBA8, GL_RGBA, 4, icons_->Width(), icons_->Height(), icons_->Pixels().data());
+  const uint8_t* pixels = icons_->Pixels().data();
+  const std::vector<MipLevel> levels = BuildMipChain(pixels, icons_->Width(), height, 4);
+  UploadLevels(GL_RGBA8, GL_RGBA, icons_->Width(), height, pixels, levels);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, static_cast<GLint>(levels.size()));
+  iconScale_ = static_cast<float>(icons_->Height()) / static_cast<float>(height);
   icons_->MarkUploaded();
 }
 
@@ -174,6 +191,7 @@ void UiRenderer::Draw(const UiBatchBuilder& batch, int width, int height) {
   glUniform2f(uScreen_, static_cast<float>(width), static_cast<float>(height));
   glUniform1i(uAtlas_, 0);
   glUniform1i(uIcons_, 1);
+  glUniform1f(uIconScale_, iconScale_);
   glActiveTexture(GL_TEXTURE1);
   glBindTexture(GL_TEXTURE_2D, iconTexture_);
   glActiveTexture(GL_TEXTURE0);

@@ -3,15 +3,11 @@
 #define GLFW_INCLUDE_NONE
 #include <GLFW/glfw3.h>
 
-#include <chrono>
-
+#include "app/desktop/StartupClock.h"
 #include "engine/core/Log.h"
 
 namespace desktop {
 namespace {
-
-// Taken while the program starts (static initialisation, before main).
-const std::chrono::steady_clock::time_point kProgramStart = std::chrono::steady_clock::now();
 
 using engine::KeyCode;
 
@@ -100,14 +96,20 @@ engine::Vector2 Window::ToFramebuffer(double x, double y) const {
   return {static_cast<float>(x * sx), static_cast<float>(fbHeight_ - y * sy)};
 }
 
-bool Window::Open(const std::string& title, int width, int height, bool visible,
-                  std::string& error) {
+bool Window::Connect(std::string& error) {
+  if (ownsGlfw_) return true;
   glfwSetErrorCallback(nullptr);
   if (!glfwInit()) {
     error = "cannot start GLFW (is there a display?): " + LastGlfwError();
     return false;
   }
   ownsGlfw_ = true;
+  return true;
+}
+
+bool Window::Open(const std::string& title, int width, int height, bool visible,
+                  std::string& error) {
+  if (!Connect(error)) return false;
   glfwWindowHint(GLFW_CONTEXT_VERSION_MAJOR, 3);
   glfwWindowHint(GLFW_CONTEXT_VERSION_MINOR, 3);
   glfwWindowHint(GLFW_OPENGL_PROFILE, GLFW_OPENGL_CORE_PROFILE);
@@ -121,7 +123,15 @@ bool Window::Open(const std::string& title, int width, int height, bool visible,
   glfwWindowHint(GLFW_ALPHA_BITS, 0);
 #endif
   glfwWindowHint(GLFW_VISIBLE, visible ? GLFW_TRUE : GLFW_FALSE);
+#ifndef __EMSCRIPTEN__
+  // The context comes through EGL where it can: the same driver, but GLX has GLFW weigh every
+  // one of the hundreds of configurations the software driver offers (some 25 ms of the first
+  // frame's 100 under Xvfb). Where EGL is missing or refuses, GLX as before.
+  glfwWindowHint(GLFW_CONTEXT_CREATION_API, GLFW_EGL_CONTEXT_API);
   window_ = glfwCreateWindow(width, height, title.c_str(), nullptr, nullptr);
+  if (!window_) glfwWindowHint(GLFW_CONTEXT_CREATION_API, GLFW_NATIVE_CONTEXT_API);
+#endif
+  if (!window_) window_ = glfwCreateWindow(width, height, title.c_str(), nullptr, nullptr);
   if (!window_) {
     error = "cannot open an OpenGL window: " + LastGlfwError();
     return false;
@@ -180,15 +190,11 @@ void Window::PollEvents() const {
 
 void Window::SwapBuffers() const {
   glfwSwapBuffers(window_);
-  // Start-up time as a player feels it: from the program's start to the first frame shown.
   static bool firstShown = false;
   if (firstShown) return;
   firstShown = true;
-  const auto ms = std::chrono::duration_cast<std::chrono::microseconds>(
-                      std::chrono::steady_clock::now() - kProgramStart)
-                      .count() /
-                  1000.0;
-  engine::Log::Debug("First frame shown " + std::to_string(ms) + " ms after the program started");
+  engine::Log::Debug("First frame shown " + std::to_string(StartupClock::Milliseconds()) +
+                     " ms after the program started");
 }
 
 bool Window::ShouldClose() const {

@@ -38,6 +38,10 @@ class Window {
   Window(const Window&) = delete;
   Window& operator=(const Window&) = delete;
 
+  /// Starts GLFW and its display connection (Open does it when not done yet); false with a reason
+  /// in `error`. GLFW sets the process's character locale here, so threads that read the locale
+  /// start after this.
+  bool Connect(std::string& error);
   /// Opens the window (hidden when `visible` is false) and makes its context current; false with
   /// a reason in `error`.
   bool Open(const std::string& title, int width, int height, bool visible, std::string& error);

@@ -190,12 +190,16 @@ void WorldRenderer::DrawEffect(const engine::ParticleEffect& effect) {
   }
 }
 
-void WorldRenderer::Draw(engine::Runtime& runtime, int width, int height, float seconds) {
+void WorldRenderer::Clear(engine::Runtime& runtime, int width, int height) {
   glViewport(0, 0, width, height);
   camera_ = engine::Camera::MainIn(runtime.GetScene());
   const Color clear = camera_ ? camera_->BackgroundColor() : Color{0.1f, 0.12f, 0.16f, 1.0f};
   glClearColor(clear.r, clear.g, clear.b, 1.0f);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
+
+void WorldRenderer::Draw(engine::Runtime& runtime, int width, int height, float seconds) {
+  Clear(runtime, width, height);
   if (!camera_) return;
 
   engine::Scene& scene = runtime.GetScene();

@@ -32,6 +32,8 @@ class WorldRenderer {
   bool Init(std::string& error);
   /// Clears the viewport and draws the scene of `runtime`; `seconds` animates the sea.
   void Draw(engine::Runtime& runtime, int width, int height, float seconds);
+  /// Only clears the viewport, as Draw does first (for a frame the interface covers whole).
+  void Clear(engine::Runtime& runtime, int width, int height);
 
  private:
   struct Fog {

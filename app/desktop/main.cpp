@@ -5,6 +5,7 @@
 #include "app/common/AppOptions.h"
 #include "app/common/GameSession.h"
 #include "app/desktop/DesktopApp.h"
+#include "app/desktop/StartupClock.h"
 
 int main(int argc, char** argv) {
   int exitCode = 0;
@@ -16,8 +17,8 @@ int main(int argc, char** argv) {
   }
 
   app::GameSession session(*options);
+  desktop::StartupClock::Mark("runtime created");
   desktop::DesktopApp window(session);
-  if (!window.Open()) return 1;
-  if (!session.Start()) return 1;
+  if (!window.OpenAndStart()) return 1;
   return window.Run();
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -59,6 +60,34 @@ TEST(DesktopFontAtlas, KerningPullsPairsTogether) {
   const Glyph& a = font->Find(FontFace::Regular, U'A');
   const Glyph& v = font->Find(FontFace::Regular, U'V');
   EXPECT_LT(font->Kerning(FontFace::Regular, a, v), 0.0f);
+}
+
+// The bitmap ends just below its lowest glyph: nothing baked is cut off, every glyph's
+// coordinates stay inside, and no blank rows are uploaded for nothing.
+TEST(DesktopFontAtlas, TheBitmapEndsBelowItsLowestGlyph) {
+  DESKTOP_REQUIRE_FONT(font);
+  ASSERT_EQ(font->Pixels().size(), static_cast<size_t>(font->Width()) * font->Height());
+  EXPECT_LT(font->Height(), font->Width() / 2) << "the glyphs fill about a third of a square";
+  float lowest = 0.0f;
+  for (FontFace face : {FontFace::Regular, FontFace::Bold}) {
+    for (char32_t c = 0x20; c <= 0x27BF; ++c) {
+      const Glyph& g = font->Find(face, c);
+      ASSERT_LE(g.v1, 1.0f) << static_cast<int>(c);
+      ASSERT_GE(g.v0, 0.0f) << static_cast<int>(c);
+      lowest = std::max(lowest, g.v1);
+    }
+  }
+  const float lowestRow = lowest * static_cast<float>(font->Height());
+  EXPECT_GE(lowestRow + 1.0f, static_cast<float>(font->Height() - 4))
+      << "a clear row under the lowest glyph, rounded up to a multiple of 4, and no more";
+  EXPECT_EQ(font->Height() % 4, 0);
+  // The lowest glyph's pixels are there: coverage on the rows just above its bottom.
+  int covered = 0;
+  const auto bottom = static_cast<int>(lowestRow);
+  for (int y = std::max(0, bottom - 8); y < bottom; ++y)
+    for (int x = 0; x < font->Width(); ++x)
+      covered += font->Pixels()[static_cast<size_t>(y) * font->Width() + x] > 0;
+  EXPECT_GT(covered, 0);
 }
 
 TEST(DesktopFontAtlas, RefusesMissingOrBrokenFiles) {

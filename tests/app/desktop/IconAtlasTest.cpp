@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -43,6 +44,33 @@ TEST(IconAtlasLoad, AMissingFontIsAnErrorAndFindsNothing) {
   EXPECT_FALSE(atlas.Load("/nonexistent/NotoColorEmoji.ttf", error));
   EXPECT_NE(error.find("/nonexistent"), std::string::npos);
   EXPECT_EQ(atlas.Find("1F4B0"), nullptr);
+}
+
+// The renderer uploads only the rows of cells in use, from the top: every icon must lie inside.
+TEST(IconAtlasUsedHeight, AdoptedIconsCountTheirLowestCellRow) {
+  const int cell = IconAtlas::kCellSize;
+  const float height = static_cast<float>(IconAtlas::kRows * cell);
+  const auto cellAt = [&](int row) {
+    const float top = static_cast<float>(row * cell + 4), bottom = top + 136.0f;
+    return IconCell{0.0f, top / height, 0.1f, bottom / height, 136, 136};
+  };
+  struct Case {
+    const char* what;
+    std::map<std::string, IconCell, std::less<>> cells;
+    int rows;
+  };
+  const Case cases[] = {
+      {"none", {}, 0},
+      {"first row", {{"1FA99", cellAt(0)}}, 1},
+      {"a later row, listed first", {{"1F5FA", cellAt(4)}, {"1FA99", cellAt(0)}}, 5},
+      {"the last row", {{"2693", cellAt(IconAtlas::kRows - 1)}}, IconAtlas::kRows},
+  };
+  for (const Case& c : cases) {
+    IconAtlas atlas;
+    std::vector<uint8_t> pixels(static_cast<size_t>(atlas.Width()) * atlas.Height() * 4, 0);
+    ASSERT_TRUE(atlas.Adopt(std::move(pixels), c.cells)) << c.what;
+    EXPECT_EQ(atlas.UsedHeight(), c.rows * cell) << c.what;
+  }
 }
 
 class IconAtlasFont : public ::testing::Test {
@@ -84,6 +112,25 @@ TEST_F(IconAtlasFont, AnIconIsRenderedOnceInColourIntoItsOwnCell) {
   EXPECT_GT(opaque, coin->width * coin->height / 4);
   EXPECT_GT(colours.size(), 20u);
   EXPECT_EQ(atlas.Pixels()[3], 0) << "the border of the first cell stays clear";
+}
+
+TEST_F(IconAtlasFont, TheUsedHeightGrowsByWholeRowsAsIconsArrive) {
+  EXPECT_EQ(atlas.UsedHeight(), 0);
+  // Thirteen icons: a full row of twelve and one more.
+  const char* const icons[] = {"1FA99", "1F5FA", "2693",  "1F480", "1F48E", "1F511", "1F37E",
+                               "1F4B0", "1F6A2", "1F465", "1F512", "2699",  "1F3F4"};
+  int rendered = 0;
+  for (const char* icon : icons) {
+    const IconCell* cell = atlas.Find(icon);
+    ASSERT_NE(cell, nullptr) << icon;
+    ++rendered;
+    const int rows = (rendered + IconAtlas::kColumns - 1) / IconAtlas::kColumns;
+    EXPECT_EQ(atlas.UsedHeight(), rows * IconAtlas::kCellSize) << icon;
+    EXPECT_LE(cell->v1 * static_cast<float>(atlas.Height()), static_cast<float>(atlas.UsedHeight()))
+        << icon << " lies inside the uploaded rows";
+  }
+  atlas.Find("E000");  // refused: uses no cell
+  EXPECT_EQ(atlas.UsedHeight(), 2 * IconAtlas::kCellSize);
 }
 
 TEST_F(IconAtlasFont, UnknownIconsAreRefusedWithoutUsingACell) {

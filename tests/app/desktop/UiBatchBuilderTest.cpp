@@ -206,5 +206,86 @@ TEST_F(DesktopUiBatch, SkipsWhatCannotBeSeen) {
   EXPECT_TRUE(batch->Indices().empty());
 }
 
+// The window leaves the 3D view undrawn behind a batch that covers the screen: only an opaque,
+// plain, unclipped rectangle over all of it may say so, or the sea would vanish behind a panel
+// that lets it show.
+TEST(DesktopUiBatchCover, OnlyOneOpaquePlainRectangleOverTheWholeScreenCovers) {
+  DESKTOP_REQUIRE_FONT(font);
+  const Rect screen{0, 0, 540, 960};
+  const Color opaque{0.1f, 0.2f, 0.3f, 1.0f};
+  const Rect half{0, 0, 540, 480};
+  const RadialFill full{1.0f, 0, true};
+  struct Shape {
+    Rect rect;
+    Color color;
+    UiShape kind = UiShape::Rect;
+    const Rect* clip = nullptr;
+    const RadialFill* radial = nullptr;
+  };
+  struct Case {
+    const char* what;
+    std::vector<Shape> shapes;
+    bool covers;
+  };
+  const Case cases[] = {
+      {"nothing drawn", {}, false},
+      {"an opaque rectangle over the screen", {{screen, opaque}}, true},
+      {"a larger one, under a small panel",
+       {{{-10, -10, 600, 1000}, opaque}, {half, opaque}},
+       true},
+      {"nearly opaque", {{screen, {0.1f, 0.2f, 0.3f, 0.99f}}}, false},
+      {"rounded corners", {{screen, opaque, UiShape::RoundedRect}}, false},
+      {"a radial fill", {{screen, opaque, UiShape::Rect, nullptr, &full}}, false},
+      {"clipped to half", {{screen, opaque, UiShape::Rect, &half}}, false},
+      {"a pixel short", {{{0, 0, 540, 959}, opaque}}, false},
+      {"two halves", {{half, opaque}, {{0, 480, 540, 480}, opaque}}, false},
+  };
+  UiBatchBuilder batch(*font);
+  for (const Case& c : cases) {
+    batch.Clear();
+    for (const Shape& shape : c.shapes)
+      batch.AddShape(shape.rect, shape.color, shape.kind, shape.clip, shape.radial);
+    EXPECT_EQ(batch.Covers(screen), c.covers) << c.what;
+  }
+  batch.Clear();
+  EXPECT_FALSE(batch.Covers(screen)) << "a new frame starts uncovered";
+}
+
+// What a full-screen cover hides is left out of the batch; what comes after it stays. Without a
+// screen size nothing is left out.
+TEST(DesktopUiBatchCover, ShapesUnderAFullScreenCoverAreDropped) {
+  DESKTOP_REQUIRE_FONT(font);
+  const Rect screen{0, 0, 540, 960};
+  const Color opaque{0, 0, 0, 1};
+  const auto build = [&](UiBatchBuilder& batch, Rect size) {
+    batch.Clear(size);
+    batch.AddShape({10, 10, 100, 100}, opaque, UiShape::RoundedRect);      // the HUD beneath
+    batch.AddShape({0, 0, 540, 480}, opaque, UiShape::Rect);               // a half-screen panel
+    batch.AddShape(screen, opaque, UiShape::Rect);                         // the cover
+    batch.AddShape({200, 400, 140, 140}, {1, 1, 1, 1}, UiShape::Ellipse);  // its emblem
+    return Quads(batch);
+  };
+  UiBatchBuilder batch(*font);
+  const std::vector<Quad> covered = build(batch, screen);
+  ASSERT_EQ(covered.size(), 2u);
+  EXPECT_EQ(covered[0].rect, screen);
+  EXPECT_EQ(covered[1].kind, UiShape::Ellipse);
+  EXPECT_TRUE(batch.Covers(screen));
+  EXPECT_EQ(build(batch, {}).size(), 4u) << "no screen given: all kept";
+}
+
+// A cover fading out (its group's alpha below 1) lets the view show through.
+TEST_F(DesktopUiBatch, AFadingCoverDoesNotCover) {
+  const Rect screen{0, 0, 540, 960};
+  engine::GameObject& cover = Node("Cover", screen);
+  auto& group = cover.AddComponent<engine::CanvasGroup>();
+  MakeImage(screen, "", &cover).color = {0, 0, 0, 1};
+  Build();
+  EXPECT_TRUE(batch->Covers(screen));
+  group.alpha = 0.9f;
+  Build();
+  EXPECT_FALSE(batch->Covers(screen));
+}
+
 }  // namespace
 }  // namespace desktop
