@@ -24,6 +24,14 @@ void ProjectileEnemy::Fields(engine::FieldVisitor& v) {
   v.Field("EnemyLevel", EnemyLevel);
 }
 
+void ProjectileEnemy::ResetForReuse() {
+  target = nullptr;
+  timer = 0.0f;
+  startCharacterPos = {};
+  lastPos = {};
+  hit_ = false;
+}
+
 void ProjectileEnemy::Awake() {
   lastPos = transform().Position();
   engine::GameObject* ship = nullptr;

@@ -53,6 +53,8 @@ class ProjectileEnemy : public engine::Component {
   virtual void OnEnter(engine::Collider& other);
 
   void Fields(engine::FieldVisitor& v) override;
+  /// A reused shot starts unaimed and unhit (the ship's subscription ends with OnDisable).
+  void ResetForReuse();
   void Awake() override;
   void OnEnable() override;
   void OnDisable() override;
