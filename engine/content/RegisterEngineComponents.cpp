@@ -14,6 +14,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RegisterUi.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 
 namespace engine {
@@ -35,6 +36,8 @@ void RegisterEngineComponents() {
   AllowReuseAsIs<RectTransform>();
   AllowReuseAsIs<Image>();
   AllowReuseAsIs<Text>();
+  // A slider's listeners belong to the life that added them.
+  AllowReuse(typeid(Slider), [](Component& c) { static_cast<Slider&>(c).onValueChanged.Clear(); });
 }
 
 }  // namespace engine

@@ -229,9 +229,14 @@ void Scene::SetActiveRecursive(GameObject& object, bool parentActive) {
         DisableComponent(*object.components_[i]);
     }
   }
-  // Copy: a callback may re-parent children.
-  std::vector<Transform*> children = object.transform_.children_;
-  for (Transform* child : children) SetActiveRecursive(child->gameObject(), now);
+  // The children as they are now (a callback may re-parent them), on a stack the nested calls
+  // share, so switching a subtree on or off allocates nothing once the stack has grown.
+  const size_t first = activationStack_.size();
+  const auto& children = object.transform_.children_;
+  activationStack_.insert(activationStack_.end(), children.begin(), children.end());
+  const size_t end = activationStack_.size();
+  for (size_t i = first; i < end; ++i) SetActiveRecursive(activationStack_[i]->gameObject(), now);
+  activationStack_.resize(first);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -225,6 +225,7 @@ class Scene {
   std::vector<GameObject*> subtreeSpare_;
   std::vector<GameObject*> constructedSpare_;
   std::vector<Handle> handlesSpare_;
+  std::vector<Transform*> activationStack_;
   int constructionDepth_ = 0;
   uint64_t nextSerial_ = 1;
   bool listsHaveHoles_ = false;

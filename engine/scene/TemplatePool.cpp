@@ -83,14 +83,17 @@ bool TemplatePool::Keep(GameObject& object, std::unique_ptr<GameObject>& owner) 
   TemplateInstance& copy = *object.instance_;
   const size_t index = object.instanceIndex_;
   const ObjectValues& values = objectValues_[index];
-  const auto& components = object.components_;
-  bool unchanged = components.size() == values.componentCount;
-  for (size_t k = 0; unchanged && k < components.size(); ++k)
+  auto& components = object.components_;
+  bool unchanged = components.size() >= values.componentCount;
+  for (size_t k = 0; unchanged && k < values.componentCount; ++k)
     unchanged = components[k]->GetHandle() == copy.components[values.firstComponent + k];
   if (!unchanged) {
     Forget(copy);
     return false;
   }
+  // Components the copy gained in its life (a canvas its Awake adds) go with that life; the
+  // next one adds them again, as a new copy would.
+  components.resize(values.componentCount);
   // From now on references to the old life read as none, as for a deleted object.
   object.ReleaseHandle();
   for (const auto& c : components) c->ReleaseHandle();

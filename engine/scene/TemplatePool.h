@@ -13,7 +13,8 @@
 //
 // A copy is kept only when each of its objects went through destruction with the components it
 // was built with (objects detached and destroyed on their own, like a trail left to fade, count
-// when they go); a copy the game changed (a component added or removed) is deleted as before.
+// when they go); components added during its life are deleted with that life, and a copy that
+// lost one of its own is deleted as before.
 // The first copy built is the record of the template's values; a template with a component type
 // that has not opted in is never reused.
 
@@ -52,7 +53,7 @@ class TemplatePool {
   /// Destroyed copies kept at most; one more is deleted.
   static constexpr size_t kMaxIdle = 64;
 
-  explicit TemplatePool(Scene& scene) : scene_(scene) {}
+  explicit TemplatePool(Scene& scene) : scene_(scene) { idle_.reserve(kMaxIdle); }
   ~TemplatePool();
   TemplatePool(const TemplatePool&) = delete;
   TemplatePool& operator=(const TemplatePool&) = delete;

@@ -212,12 +212,8 @@ TEST_F(TemplateReuse, CopiesThatCannotComeBackAreDeleted) {
   Spawn(*unopened);
   EXPECT_EQ(unopenedBuilt, 2);
 
-  // A copy the game changed: a component added, or one taken away.
+  // A copy that lost one of its own components.
   auto tmpl = ShellTemplate();
-  GameObject* added = Spawn(*tmpl);
-  added->AddComponent<Marker>();
-  Kill(added);
-  EXPECT_EQ(scene().KeptCopies(*tmpl), 0u);
   GameObject* removed = Spawn(*tmpl);
   scene().Destroy(*removed->transform().GetChild(0)->gameObject().GetComponent<Marker>());
   runtime.Frame(0.02f);
@@ -232,6 +228,20 @@ TEST_F(TemplateReuse, CopiesThatCannotComeBackAreDeleted) {
   });
   Kill(Spawn(*plain));
   EXPECT_EQ(scene().KeptCopies(*plain), 0u);
+}
+
+TEST_F(TemplateReuse, AComponentGainedInALifeGoesWithIt) {
+  auto tmpl = ShellTemplate();
+  GameObject* copy = Spawn(*tmpl);
+  copy->AddComponent<Unopened>();  // even one of a type that could not be reused itself
+  runtime.Frame(0.02f);
+  Kill(copy);
+  ASSERT_EQ(scene().KeptCopies(*tmpl), 1u);
+  GameObject* again = Spawn(*tmpl);
+  ASSERT_EQ(again, copy);
+  EXPECT_EQ(again->GetComponent<Unopened>(), nullptr);
+  EXPECT_EQ(again->Components().size(), 2u);
+  EXPECT_EQ(scene().FindObjectOfType<Unopened>(), nullptr);
 }
 
 TEST_F(TemplateReuse, AChildDestroyedOnItsOwnCountsWhenItGoes) {
