@@ -69,8 +69,14 @@ void AnimationCurve::RemoveKey(int index) {
 }
 
 void AnimationCurve::Sort() {
-  std::stable_sort(keys_.begin(), keys_.end(),
-                   [](const Keyframe& a, const Keyframe& b) { return a.time < b.time; });
+  // Insertion sort: stable, in place (no buffer, unlike std::stable_sort), and curves hold a
+  // handful of keys, nearly always in order already.
+  for (size_t i = 1; i < keys_.size(); ++i) {
+    const Keyframe key = keys_[i];
+    size_t j = i;
+    for (; j > 0 && key.time < keys_[j - 1].time; --j) keys_[j] = keys_[j - 1];
+    keys_[j] = key;
+  }
 }
 
 void AnimationCurve::Fields(FieldVisitor& v) {

@@ -10,6 +10,7 @@
 #include <unordered_map>
 
 #include "engine/scene/Component.h"
+#include "engine/scene/ComponentReuse.h"
 
 namespace engine {
 
@@ -24,11 +25,13 @@ class ComponentRegistry {
  public:
   static ComponentRegistry& Global();
 
-  /// Makes T creatable from content files under `name`.
+  /// Makes T creatable from content files under `name` (and reusable when it declares
+  /// ResetForReuse, see ComponentReuse.h).
   template <class T>
   void Register(std::string_view name) {
     Add(ComponentType{std::string(name), typeid(T), UpdateMaskOf<T>(),
                       []() -> std::unique_ptr<Component> { return std::make_unique<T>(); }});
+    if constexpr (kDeclaresResetForReuse<T>) AllowReuse<T>();
   }
   const ComponentType* Find(std::string_view name) const;
   const ComponentType* Find(std::type_index type) const;

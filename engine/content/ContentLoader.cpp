@@ -107,7 +107,7 @@ JsonFieldReader& ContentLoader::OpenReader() {
 class ContentLoader::JsonTemplate : public Template {
  public:
   JsonTemplate(ContentLoader& loader, std::string name, std::string file, json root)
-      : Template(std::move(name)),
+      : Template(std::move(name), true),
         loader_(loader),
         file_(std::move(file)),
         root_(std::move(root)) {}

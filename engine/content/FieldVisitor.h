@@ -93,6 +93,8 @@ class FieldVisitor {
   /// An object id; `assign` runs once the whole file is built, with the object or nullptr.
   virtual void ObjectReference(int currentId, std::function<void(GameObject*)> assign) = 0;
   virtual void TemplateReference(TemplateRef& ref) = 0;
+  /// A visitor that keeps rotations as they are (not as Euler angles) takes them here.
+  virtual bool ExactValue(Quaternion& /*v*/) { return false; }
 
   /// Reports a problem at the current field path.
   virtual void Report(std::string_view message) = 0;
@@ -145,6 +147,7 @@ void FieldVisitor::Visit(T& value) {
     if (IsReading() && n != 3) Report("expected 3 numbers");
     EndArray();
   } else if constexpr (std::is_same_v<T, Quaternion>) {
+    if (ExactValue(value)) return;
     // Rotations travel as Euler angles in degrees.
     Vector3 euler = value.EulerAngles();
     Visit(euler);

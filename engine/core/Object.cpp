@@ -26,6 +26,29 @@ int nextRuntimeId = -1;
 }  // namespace
 
 Object::Object() : instanceId_(NextRuntimeId()) {
+  TakeSlot();
+}
+
+Object::~Object() {
+  ReleaseHandle();
+}
+
+void Object::ReleaseHandle() {
+  if (handle_.slot == 0) return;
+  auto& slot = Slots()[handle_.slot];
+  slot.object = nullptr;
+  ++slot.generation;
+  FreeSlots().push_back(handle_.slot);
+  handle_ = {};
+}
+
+void Object::Renew() {
+  ReleaseHandle();
+  instanceId_ = NextRuntimeId();
+  TakeSlot();
+}
+
+void Object::TakeSlot() {
   auto& slots = Slots();
   auto& free = FreeSlots();
   uint32_t index;
@@ -38,13 +61,6 @@ Object::Object() : instanceId_(NextRuntimeId()) {
   }
   slots[index].object = this;
   handle_ = Handle{index, slots[index].generation};
-}
-
-Object::~Object() {
-  auto& slot = Slots()[handle_.slot];
-  slot.object = nullptr;
-  ++slot.generation;
-  FreeSlots().push_back(handle_.slot);
 }
 
 Object* Object::Resolve(Handle handle) {

@@ -33,8 +33,15 @@ class Object {
 
  protected:
   void SetInstanceID(int id) { instanceId_ = id; }
+  /// Gives up the handle, so every reference to this object reads as none from now on (an
+  /// object kept for reuse after its destruction).
+  void ReleaseHandle();
+  /// A fresh handle and runtime identity, as a new object gets (a kept object handed out again).
+  void Renew();
 
  private:
+  void TakeSlot();
+
   Handle handle_;
   int instanceId_;
 };

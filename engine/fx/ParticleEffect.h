@@ -55,6 +55,12 @@ class ParticleEffect : public Component {
   int PlayCount() const { return playCount_; }
 
   void Fields(FieldVisitor& v) override;
+  /// A reused effect has not played yet.
+  void ResetForReuse() {
+    elapsed_ = 0.0f;
+    playCount_ = 0;
+    playing_ = false;
+  }
   void OnEnable() override;
   void OnDisable() override;
   void Update() override;

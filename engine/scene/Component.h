@@ -93,6 +93,7 @@ class Component : public Object {
  private:
   friend class GameObject;
   friend class Scene;
+  friend class TemplatePool;
 
   static constexpr uint32_t kNotListed = UINT32_MAX;
 

@@ -18,6 +18,8 @@
 namespace engine {
 
 class Scene;
+class TemplatePool;
+struct TemplateInstance;
 
 class GameObject : public Object {
  public:
@@ -132,6 +134,7 @@ class GameObject : public Object {
 
  private:
   friend class Scene;
+  friend class TemplatePool;
   friend class Transform;
 
   void OnParentChanged();
@@ -156,6 +159,9 @@ class GameObject : public Object {
   Transform transform_;
   std::vector<std::unique_ptr<Component>> components_;
   size_t objectSlot_ = 0;  // where the scene's object list holds this object
+  // The reusable template copy this object belongs to, and its place in it (see TemplatePool).
+  TemplateInstance* instance_ = nullptr;
+  size_t instanceIndex_ = 0;
   mutable std::array<LookupEntry, kLookups> lookups_{};
   mutable size_t nextLookup_ = 0;
   int layer_ = 0;

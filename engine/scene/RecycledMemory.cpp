@@ -7,15 +7,15 @@ namespace engine {
 namespace {
 
 #if defined(__SANITIZE_ADDRESS__)
-constexpr bool kRecycle = false;
+constexpr bool kRecycleByDefault = false;
 #elif defined(__has_feature)
 #if __has_feature(address_sanitizer)
-constexpr bool kRecycle = false;
+constexpr bool kRecycleByDefault = false;
 #else
-constexpr bool kRecycle = true;
+constexpr bool kRecycleByDefault = true;
 #endif
 #else
-constexpr bool kRecycle = true;
+constexpr bool kRecycleByDefault = true;
 #endif
 
 constexpr std::size_t kGranule = 16;  // operator new's alignment, so every block keeps it
@@ -28,6 +28,7 @@ struct FreeBlock {
 // One list per size class and thread: a block freed on another thread simply joins that list.
 thread_local std::array<FreeBlock*, kClasses + 1> freeLists{};
 thread_local std::size_t kept = 0;
+thread_local bool recycle = kRecycleByDefault;
 
 std::size_t ClassOf(std::size_t size) {
   return (size + kGranule - 1) / kGranule;
@@ -37,19 +38,20 @@ std::size_t ClassOf(std::size_t size) {
 
 void* RecycledAllocate(std::size_t size) {
   const std::size_t sizeClass = ClassOf(size ? size : 1);
-  if (!kRecycle || sizeClass > kClasses) return ::operator new(size);
-  if (FreeBlock* block = freeLists[sizeClass]) {
+  if (sizeClass > kClasses) return ::operator new(size);
+  if (FreeBlock* block = recycle ? freeLists[sizeClass] : nullptr) {
     freeLists[sizeClass] = block->next;
     --kept;
     return block;
   }
+  // Always the whole class, so a block taken while recycling is off may be kept once it is on.
   return ::operator new(sizeClass* kGranule);
 }
 
 void RecycledFree(void* block, std::size_t size) noexcept {
   if (!block) return;
   const std::size_t sizeClass = ClassOf(size ? size : 1);
-  if (!kRecycle || sizeClass > kClasses) {
+  if (!recycle || sizeClass > kClasses) {
     ::operator delete(block);
     return;
   }
@@ -61,6 +63,22 @@ void RecycledFree(void* block, std::size_t size) noexcept {
 
 std::size_t RecycledBlocksKept() {
   return kept;
+}
+
+RecyclingScope::RecyclingScope(bool on) : previous_(recycle) {
+  recycle = on;
+}
+
+RecyclingScope::~RecyclingScope() {
+  recycle = previous_;
+  if (recycle) return;
+  for (FreeBlock*& list : freeLists) {
+    while (FreeBlock* block = list) {
+      list = block->next;
+      ::operator delete(block);
+    }
+  }
+  kept = 0;
 }
 
 }  // namespace engine

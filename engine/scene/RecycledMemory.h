@@ -3,7 +3,8 @@
 // again to the next one of that size: the cannonballs, pop-ups and effects a fight makes and
 // destroys every second then reuse the same blocks instead of going to the heap. Only the
 // memory is reused; every new object is constructed afresh (new id, new handle, full lifecycle).
-// Sanitizer builds go straight to the heap so use-after-free is still caught.
+// Sanitizer builds go straight to the heap so use-after-free is still caught, unless a
+// RecyclingScope turns recycling on (a test of this very path).
 
 #include <cstddef>
 
@@ -16,6 +17,19 @@ void RecycledFree(void* block, std::size_t size) noexcept;
 
 /// Blocks kept for reuse right now (for tests).
 std::size_t RecycledBlocksKept();
+
+/// Turns recycling on or off on this thread for its lifetime; the build's choice comes back at
+/// its end, and blocks kept meanwhile go back to the heap when that choice is off.
+class RecyclingScope {
+ public:
+  explicit RecyclingScope(bool on);
+  ~RecyclingScope();
+  RecyclingScope(const RecyclingScope&) = delete;
+  RecyclingScope& operator=(const RecyclingScope&) = delete;
+
+ private:
+  bool previous_;
+};
 
 /// A standard allocator over the recycled blocks, for the scene's own node-based containers.
 template <class T>

@@ -45,7 +45,7 @@ GameObject* Scene::Instantiate(const Template& tmpl, Transform* parent) {
   GameObject* root = nullptr;
   {
     ConstructionScope scope(*this);
-    root = tmpl.Build(*this, parent);
+    root = BuildOrReuse(tmpl, parent);
   }
   return root;
 }
@@ -55,10 +55,43 @@ GameObject* Scene::Instantiate(const Template& tmpl, const Vector3& position,
   GameObject* root = nullptr;
   {
     ConstructionScope scope(*this);
-    root = tmpl.Build(*this, parent);
+    root = BuildOrReuse(tmpl, parent);
     if (root) root->transform().SetPositionAndRotation(position, rotation);
   }
   return root;
+}
+
+GameObject* Scene::BuildOrReuse(const Template& tmpl, Transform* parent) {
+  TemplatePool* pool = PoolFor(tmpl);
+  if (pool)
+    if (GameObject* reused = pool->TakeIdle(parent)) return reused;
+  GameObject* root = tmpl.Build(*this, parent);
+  if (root && pool) pool->Adopt(*root);
+  return root;
+}
+
+TemplatePool* Scene::PoolFor(const Template& tmpl) {
+  if (!tmpl.Reusable()) return nullptr;
+  std::unique_ptr<TemplatePool>& pool = pools_[tmpl.Serial()];
+  if (!pool) pool = std::make_unique<TemplatePool>(*this);
+  return pool.get();
+}
+
+size_t Scene::KeptCopies(const Template& tmpl) const {
+  auto it = pools_.find(tmpl.Serial());
+  return it == pools_.end() ? 0 : it->second->IdleCount();
+}
+
+void Scene::Readopt(std::unique_ptr<GameObject> object) {
+  GameObject& ref = *object;
+  ref.objectSlot_ = objects_.size();
+  objects_.push_back(std::move(object));
+  byId_[ref.GetInstanceID()] = &ref;
+  for (const auto& c : ref.components_) {
+    const Component& component = *c;
+    RegisterComponent(*c, std::type_index(typeid(component)));
+  }
+  if (constructionDepth_ > 0) constructed_.push_back(&ref);
 }
 
 Scene::ConstructionScope::ConstructionScope(Scene& scene) : scene_(scene) {
@@ -196,9 +229,14 @@ void Scene::SetActiveRecursive(GameObject& object, bool parentActive) {
         DisableComponent(*object.components_[i]);
     }
   }
-  // Copy: a callback may re-parent children.
-  std::vector<Transform*> children = object.transform_.children_;
-  for (Transform* child : children) SetActiveRecursive(child->gameObject(), now);
+  // The children as they are now (a callback may re-parent them), on a stack the nested calls
+  // share, so switching a subtree on or off allocates nothing once the stack has grown.
+  const size_t first = activationStack_.size();
+  const auto& children = object.transform_.children_;
+  activationStack_.insert(activationStack_.end(), children.begin(), children.end());
+  const size_t end = activationStack_.size();
+  for (size_t i = first; i < end; ++i) SetActiveRecursive(activationStack_[i]->gameObject(), now);
+  activationStack_.resize(first);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -311,13 +349,15 @@ void Scene::DestroyNow(GameObject& object) {
     byId_.erase(o->GetInstanceID());
   }
   // Delete children first so no transform points at a deleted parent.
+  // An object of a reusable template copy may be kept by its pool instead.
   for (auto it = subtree.rbegin(); it != subtree.rend(); ++it) {
     GameObject* o = *it;
     o->transform_.children_.clear();
-    o->components_.clear();
     o->ForgetLookups();
-    if (o->objectSlot_ < objects_.size() && objects_[o->objectSlot_].get() == o)
-      objects_[o->objectSlot_].reset();
+    const bool owned = o->objectSlot_ < objects_.size() && objects_[o->objectSlot_].get() == o;
+    if (owned && o->instance_ && o->instance_->pool->Keep(*o, objects_[o->objectSlot_])) continue;
+    o->components_.clear();
+    if (owned) objects_[o->objectSlot_].reset();
   }
   objectsHaveHoles_ = true;
   subtree.clear();
@@ -349,6 +389,7 @@ void Scene::DestroyNonPersistent() {
   for (size_t i = 0; i < roots.size(); ++i)
     if (Object::Resolve(handles[i]) == roots[i] && !roots[i]->destroyed_) DestroyNow(*roots[i]);
   Compact();
+  pools_.clear();
 }
 
 void Scene::Compact() {

@@ -18,6 +18,7 @@
 #include "engine/math/Vector3.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RecycledMemory.h"
+#include "engine/scene/TemplatePool.h"
 
 namespace engine {
 
@@ -37,7 +38,8 @@ class Scene {
   /// A new empty object (active unless `active` is false) under `parent` (nullptr: a root).
   GameObject& CreateObject(std::string name, Transform* parent = nullptr, bool active = true);
   /// A fresh copy of `tmpl` at a world position and rotation, under `parent`; nullptr (logged)
-  /// when the template cannot be built.
+  /// when the template cannot be built. A destroyed copy of a reusable template may come back
+  /// instead, made new in every way the game can see (TemplatePool.h).
   GameObject* Instantiate(const Template& tmpl, const Vector3& position, const Quaternion& rotation,
                           Transform* parent = nullptr);
   /// A fresh copy of `tmpl` with its own local pose, under `parent`.
@@ -106,6 +108,8 @@ class Scene {
   void AllObjects(std::vector<GameObject*>& out) const;
   std::vector<GameObject*> Roots() const;
   size_t ObjectCount() const;
+  /// Destroyed copies of `tmpl` kept for reuse right now (for tests).
+  size_t KeptCopies(const Template& tmpl) const;
 
   // --- frame phases (runtime only) ---
   void RunFixedUpdate();
@@ -122,6 +126,7 @@ class Scene {
  private:
   friend class GameObject;
   friend class Component;
+  friend class TemplatePool;
 
   // Components of one exact type in creation order; a destroyed one leaves a null hole until
   // the end of the frame's destroys.
@@ -175,6 +180,10 @@ class Scene {
 
   // lifecycle plumbing used by GameObject and Component
   void RegisterComponent(Component& component, std::type_index type);
+  GameObject* BuildOrReuse(const Template& tmpl, Transform* parent);
+  TemplatePool* PoolFor(const Template& tmpl);
+  /// Takes back a kept object made new by its pool, as CreateObject takes a new one.
+  void Readopt(std::unique_ptr<GameObject> object);
   void ActivateObject(GameObject& object);      // Awake/OnEnable of its components
   void EnableComponent(Component& component);   // Awake if needed, then OnEnable
   void DisableComponent(Component& component);  // OnDisable
@@ -201,6 +210,9 @@ class Scene {
                      RecyclingAllocator<std::pair<const int, GameObject*>>>
       byId_;
 
+  // Kept copies per reusable template, by the template's serial; released on scene unload.
+  std::unordered_map<uint64_t, std::unique_ptr<TemplatePool>> pools_;
+
   std::vector<Component*> updaters_;
   std::vector<Component*> fixedUpdaters_;
   std::vector<Component*> lateUpdaters_;
@@ -213,6 +225,7 @@ class Scene {
   std::vector<GameObject*> subtreeSpare_;
   std::vector<GameObject*> constructedSpare_;
   std::vector<Handle> handlesSpare_;
+  std::vector<Transform*> activationStack_;
   int constructionDepth_ = 0;
   uint64_t nextSerial_ = 1;
   bool listsHaveHoles_ = false;

@@ -104,6 +104,7 @@ class Transform {
 
  private:
   friend class Scene;
+  friend class TemplatePool;
 
   void MarkDirty();
   void UpdateWorld() const;

@@ -16,6 +16,8 @@ class DamageSelfDestroy : public engine::Component {
   float shrinkSeconds = 0.8f;
 
   void Fields(engine::FieldVisitor& v) override;
+  /// Reusable as it is: its state is its fields.
+  void ResetForReuse() {}
   void Start() override;
   void Update() override;
 };

@@ -1,5 +1,7 @@
 #include "game/enemies/ProjectileEnemy.h"
 
+#include <vector>
+
 #include "engine/fx/ParticleEffect.h"
 #include "engine/math/Mathf.h"
 #include "engine/physics/Collider.h"
@@ -24,6 +26,14 @@ void ProjectileEnemy::Fields(engine::FieldVisitor& v) {
   v.Field("EnemyLevel", EnemyLevel);
 }
 
+void ProjectileEnemy::ResetForReuse() {
+  target = nullptr;
+  timer = 0.0f;
+  startCharacterPos = {};
+  lastPos = {};
+  hit_ = false;
+}
+
 void ProjectileEnemy::Awake() {
   lastPos = transform().Position();
   engine::GameObject* ship = nullptr;
@@ -36,14 +46,28 @@ void ProjectileEnemy::Awake() {
   AimAtShip();
 }
 
-void ProjectileEnemy::OnEnable() {
-  // A sinking ship clears every enemy projectile at once.
-  shipSank_ = engine::Subscription(CharacterHealth::CharacterDie, [this] { DestroyBullet(); });
+namespace {
+
+// A sinking ship clears every enemy projectile at once: the live ones of the current scene.
+void DestroyEveryBullet() {
+  engine::Runtime* runtime = engine::Runtime::CurrentOrNull();
+  if (!runtime) return;
+  static std::vector<ProjectileEnemy*> shots;  // kept, so a sinking allocates nothing
+  shots.clear();
+  runtime->GetScene().FindObjectsOfType(shots);
+  for (ProjectileEnemy* shot : shots)
+    if (shot->IsActiveAndEnabled()) shot->DestroyBullet();
 }
 
-void ProjectileEnemy::OnDisable() {
-  shipSank_.Reset();
+}  // namespace
+
+void ProjectileEnemy::OnEnable() {
+  // One listener for every shot rather than one per shot: shots come and go by the dozen each
+  // second, and each subscription would cost an allocation.
+  static engine::Subscription shipSank(CharacterHealth::CharacterDie, [] { DestroyEveryBullet(); });
 }
+
+void ProjectileEnemy::OnDisable() {}
 
 void ProjectileEnemy::AimAtShip() {
   if (engine::GameObject* ship = target.Get()) {

@@ -53,6 +53,8 @@ class ProjectileEnemy : public engine::Component {
   virtual void OnEnter(engine::Collider& other);
 
   void Fields(engine::FieldVisitor& v) override;
+  /// A reused shot starts unaimed and unhit.
+  void ResetForReuse();
   void Awake() override;
   void OnEnable() override;
   void OnDisable() override;
@@ -71,7 +73,6 @@ class ProjectileEnemy : public engine::Component {
   void DetachTrail();
 
  private:
-  engine::Subscription shipSank_;
   bool hit_ = false;
 };
 

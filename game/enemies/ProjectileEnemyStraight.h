@@ -7,6 +7,10 @@
 namespace game {
 
 class ProjectileEnemyStraight : public ProjectileEnemy {
+ public:
+  /// No state of its own beyond the plain shot's.
+  void ResetForReuse() { ProjectileEnemy::ResetForReuse(); }
+
  protected:
   void AfterMove() override { AimAtShip(); }
 };

@@ -28,6 +28,8 @@ class LootSizeUI : public engine::Component {
   std::string_view Text() const;
 
   void Fields(engine::FieldVisitor& v) override;
+  /// Reusable as it is: its state is its fields.
+  void ResetForReuse() {}
   void Awake() override;
 };
 

@@ -22,6 +22,12 @@ void TakeBarrels::Fields(engine::FieldVisitor& v) {
   FlightFields(v);
 }
 
+void TakeBarrels::ResetForReuse() {
+  startSize = 0;
+  isTaken = false;
+  sizeLabel = nullptr;
+}
+
 void TakeBarrels::Start() {
   startSize = Size;
   SpawnLootSizeUI();

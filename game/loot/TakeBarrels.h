@@ -39,6 +39,8 @@ class TakeBarrels : public BarrelPickup {
   void SpawnLootSizeUI();
 
   void Fields(engine::FieldVisitor& v) override;
+  /// A reused pile is whole again and has no label yet.
+  void ResetForReuse();
   void Start() override;
   void OnDestroy() override;
 };

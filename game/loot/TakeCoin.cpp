@@ -60,6 +60,13 @@ void TakeCoin::Fields(engine::FieldVisitor& v) {
   v.Field("Reason", Reason);
 }
 
+void TakeCoin::ResetForReuse() {
+  rewardChestPanel = nullptr;
+  chestPoint = nullptr;
+  isOpen = false;
+  config_.reset();
+}
+
 ChestConfig& TakeCoin::chestConfig() {
   if (!config_) config_ = TableLoader::Load<ChestConfig>(chestConfigName);
   return *config_;

@@ -85,6 +85,8 @@ class TakeCoin : public ITakingItem {
   void CoinsFlyToUi(int count, std::function<void()> callback);
 
   void Fields(engine::FieldVisitor& v) override;
+  /// A reused chest is closed and belongs to no point or panel yet.
+  void ResetForReuse();
 
  private:
   void Finish(const std::function<void()>& callback);

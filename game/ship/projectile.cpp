@@ -22,6 +22,16 @@ void projectile::Fields(engine::FieldVisitor& v) {
   v.Field("speed", speed);
 }
 
+void projectile::ResetForReuse() {
+  target = nullptr;
+  Character = nullptr;
+  timer = 0.0f;
+  startEnemyPos = {};
+  lastPos = {};
+  hitConsumed_ = false;
+  exploded_ = false;
+}
+
 void projectile::Launch(CharacterShooting& shooter) {
   Character = shooter;
   Enemies* aim = shooter.TargetEnemy.Get();

@@ -59,6 +59,8 @@ class projectile : public engine::Component {
   void Explode();
 
   void Fields(engine::FieldVisitor& v) override;
+  /// A reused ball starts unaimed and unhit.
+  void ResetForReuse();
   void Update() override;
   void OnTriggerEnter(engine::Collider& other) override;
 

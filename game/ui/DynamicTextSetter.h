@@ -21,6 +21,8 @@ class DynamicTextSetter : public engine::Component {
   void SetText(std::string_view value);
 
   void Fields(engine::FieldVisitor& v) override;
+  /// Reusable as it is: its state is its fields.
+  void ResetForReuse() {}
   void Awake() override;
 
  private:

@@ -17,6 +17,8 @@ class FillArea : public engine::Component {
   void EnemyFillArea();
 
   void Fields(engine::FieldVisitor& v) override;
+  /// Reusable as it is: its state is its fields.
+  void ResetForReuse() {}
 };
 
 }  // namespace game

@@ -22,6 +22,12 @@
 
 namespace game {
 
+void HealthBar::ResetForReuse() {
+  lastPopup_ = nullptr;
+  config_.reset();
+  initialised_ = false;
+}
+
 void HealthBar::Fields(engine::FieldVisitor& v) {
   v.Field("buffNames", buffNames);
   v.Field("shipParametersNames", shipParametersNames);

@@ -133,6 +133,8 @@ class HealthBar : public engine::Component {
   static std::string SignedText(std::string_view name, float value);
 
   void Fields(engine::FieldVisitor& v) override;
+  /// A reused bar has shown no pop-up and reads its settings again.
+  void ResetForReuse();
   void Start() override;
 
  private:

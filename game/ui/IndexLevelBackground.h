@@ -17,6 +17,8 @@ class IndexLevelBackground : public engine::Component {
   void EnemyHealthBar();
 
   void Fields(engine::FieldVisitor& v) override;
+  /// Reusable as it is: its state is its fields.
+  void ResetForReuse() {}
 };
 
 }  // namespace game

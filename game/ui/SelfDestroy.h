@@ -11,6 +11,8 @@ class SelfDestroy : public engine::Component {
   float Timer = 2.0f;
 
   void Fields(engine::FieldVisitor& v) override;
+  /// Reusable as it is: its state is its fields.
+  void ResetForReuse() {}
   void Start() override;
 };
 

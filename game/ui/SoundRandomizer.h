@@ -25,6 +25,8 @@ class SoundRandomizer : public engine::Component {
   void PlaySound();
 
   void Fields(engine::FieldVisitor& v) override;
+  /// Reusable as it is: its state is its fields.
+  void ResetForReuse() {}
   void Start() override;
 };
 

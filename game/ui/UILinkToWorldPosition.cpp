@@ -15,6 +15,13 @@ void UILinkToWorldPosition::Fields(engine::FieldVisitor& v) {
   v.Field("additionalIslandDistance", additionalIslandDistance);
 }
 
+void UILinkToWorldPosition::ResetForReuse() {
+  IsInsideOfScreen = false;
+  canvas_ = nullptr;
+  rect_ = nullptr;
+  view_ = WorldView{};
+}
+
 engine::Canvas& UILinkToWorldPosition::PinBeneathInterface(engine::GameObject& object) {
   engine::Canvas* own = object.GetComponent<engine::Canvas>();
   if (!own) own = &object.AddComponent<engine::Canvas>();

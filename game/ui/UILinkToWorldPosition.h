@@ -47,6 +47,8 @@ class UILinkToWorldPosition : public engine::Component {
   void Refresh();
 
   void Fields(engine::FieldVisitor& v) override;
+  /// A reused link finds its canvas and rect again in Awake.
+  void ResetForReuse();
   void Awake() override;
   void LateUpdate() override;
 

@@ -29,9 +29,11 @@ class Cannonball : public Component {
 };
 
 TEST(RecycledMemory, AFreedBlockServesTheNextOfItsSize) {
+  RecyclingScope recycling(true);  // sanitizer builds recycle only inside such a scope
   void* first = RecycledAllocate(40);
+  const std::size_t kept = RecycledBlocksKept();
   RecycledFree(first, 40);
-  if (RecycledBlocksKept() == 0) GTEST_SKIP() << "sanitizer build: blocks go back to the heap";
+  ASSERT_EQ(RecycledBlocksKept(), kept + 1);
   void* second = RecycledAllocate(33);  // the same 48-byte class
   EXPECT_EQ(second, first);
   void* big = RecycledAllocate(1 << 20);  // beyond the classes: the heap's own
@@ -39,7 +41,22 @@ TEST(RecycledMemory, AFreedBlockServesTheNextOfItsSize) {
   RecycledFree(second, 33);
 }
 
+TEST(RecycledMemory, ABlockTakenWithRecyclingOffMayBeKeptOnceItIsOn) {
+  void* block = nullptr;
+  {
+    RecyclingScope off(false);
+    block = RecycledAllocate(33);
+  }
+  RecyclingScope on(true);
+  RecycledFree(block, 33);
+  void* again = RecycledAllocate(48);  // the whole 48-byte class, written to its end
+  EXPECT_EQ(again, block);
+  static_cast<char*>(again)[47] = 1;
+  RecycledFree(again, 48);
+}
+
 TEST(RecycledMemory, AnObjectOnReusedMemoryIsNewInEveryWay) {
+  RecyclingScope recycling(true);
   calls.clear();
   Runtime runtime;
   Scene& scene = runtime.GetScene();

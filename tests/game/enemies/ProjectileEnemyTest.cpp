@@ -54,6 +54,39 @@ TEST_F(EnemyProjectiles, ABallThatReachesTheHullHurtsTheShipOnceAndLeavesItsTrai
   EXPECT_NE(scene().FindObjectOfType<engine::ParticleEffect>(), nullptr);
 }
 
+TEST_F(EnemyProjectiles, ABallThatComesBackHitsTheHullAgainAsANewBall) {
+  MakeShip(Vector3{0, 0, 0});
+  Frames(1);
+  health_->addedEvasionChance = -1.0f;
+  auto tmpl = rt().Content().LoadTemplate("enemies/enemy_cannonball");
+  ProjectileEnemy& first = Launch(Vector3{20, 2, 0});
+  first.damage = 9;
+  first.EnemyLevel = 3;
+  engine::Ref<engine::GameObject> flying(&first.gameObject());
+  for (int i = 0; i < 200 && flying; ++i) Frames(1);
+  ASSERT_EQ(health_->currentHp, 91.0f);
+  for (int i = 0; i < 300 && scene().KeptCopies(*tmpl) == 0; ++i) Frames(1);  // the trail fades
+  ASSERT_EQ(scene().KeptCopies(*tmpl), 1u);
+
+  ProjectileEnemy& second = Launch(Vector3{-20, 2, 0});
+  EXPECT_EQ(&second, &first) << "the kept ball flies again";
+  EXPECT_EQ(second.damage, 0) << "the template's values, not the last flight's";
+  EXPECT_EQ(second.EnemyLevel, 1);
+  ASSERT_NE(second.smokeTrail.Get(), nullptr);
+  EXPECT_EQ(second.smokeTrail->transform().Parent(), &second.transform());
+  second.damage = 4;
+  flying = &second.gameObject();
+  // The ship mends meanwhile, so the hit shows as one frame's drop by the ball's damage.
+  int hits = 0;
+  for (int i = 0; i < 200 && flying; ++i) {
+    const float before = health_->currentHp;
+    Frames(1);
+    if (before - health_->currentHp > 3.0f) ++hits;
+  }
+  EXPECT_FALSE(flying);
+  EXPECT_EQ(hits, 1) << "its trigger met the hull again, once";
+}
+
 TEST_F(EnemyProjectiles, ABallAimedWhereTheShipWasLandsThereAndRemovesItself) {
   engine::GameObject& ship = MakeShip(Vector3{0, 0, 0});
   Frames(1);
