@@ -34,6 +34,31 @@ std::size_t ClassOf(std::size_t size) {
   return (size + kGranule - 1) / kGranule;
 }
 
+void ReleaseKept() {
+  for (FreeBlock*& list : freeLists) {
+    while (FreeBlock* block = list) {
+      list = block->next;
+      ::operator delete(block);
+    }
+  }
+  kept = 0;
+}
+
+// Gives a thread's kept blocks back to the heap when the thread ends (a start-up thread loads
+// the first scene and then ends), and sends whatever is freed after that straight to the heap.
+// The lists themselves stay trivially destructible, so they may still be read then.
+struct ThreadEnd {
+  ~ThreadEnd() {
+    recycle = false;
+    ReleaseKept();
+  }
+};
+
+void KeepUntilThreadEnd() {
+  thread_local ThreadEnd end;
+  (void)end;
+}
+
 }  // namespace
 
 void* RecycledAllocate(std::size_t size) {
@@ -55,6 +80,7 @@ void RecycledFree(void* block, std::size_t size) noexcept {
     ::operator delete(block);
     return;
   }
+  KeepUntilThreadEnd();
   auto* free = static_cast<FreeBlock*>(block);
   free->next = freeLists[sizeClass];
   freeLists[sizeClass] = free;
@@ -71,14 +97,7 @@ RecyclingScope::RecyclingScope(bool on) : previous_(recycle) {
 
 RecyclingScope::~RecyclingScope() {
   recycle = previous_;
-  if (recycle) return;
-  for (FreeBlock*& list : freeLists) {
-    while (FreeBlock* block = list) {
-      list = block->next;
-      ::operator delete(block);
-    }
-  }
-  kept = 0;
+  if (!recycle) ReleaseKept();
 }
 
 }  // namespace engine
