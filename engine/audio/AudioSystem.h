@@ -114,7 +114,8 @@ class AudioSystem : public RuntimeService {
   Runtime& runtime_;
   std::unique_ptr<AudioBackend> backend_;
   std::vector<AudioCall> calls_;
-  std::vector<AudioSource*> playing_;  // sources playing (paused ones included)
+  std::vector<std::string> spareClips_;  // texts of dropped entries, reused by the next ones
+  std::vector<AudioSource*> playing_;    // sources playing (paused ones included)
   std::unordered_map<std::string, float> clipLengths_;
   std::string music_;
   float musicVolume_ = 1.0f;
