@@ -27,20 +27,11 @@ AudioSystem& AudioSystem::Current() {
 }
 
 void AudioSystem::Record(AudioCallKind kind, std::string_view clip, float volume) {
-  if (calls_.size() >= kMaxCalls) {
-    // The dropped half's texts are kept for the next entries, so a full record reuses their
-    // buffers instead of allocating a clip name per call.
-    const auto dropped = calls_.begin() + static_cast<std::ptrdiff_t>(kMaxCalls / 2);
-    for (auto it = calls_.begin(); it != dropped; ++it) spareClips_.push_back(std::move(it->clip));
-    calls_.erase(calls_.begin(), dropped);
-  }
-  std::string text;
-  if (!spareClips_.empty()) {
-    text = std::move(spareClips_.back());
-    spareClips_.pop_back();
-  }
-  text.assign(clip);
-  calls_.push_back({kind, std::move(text), runtime_.Clock().FrameCount(), volume});
+  if (calls_.size() >= kMaxCalls)
+    calls_.erase(calls_.begin(), calls_.begin() + static_cast<std::ptrdiff_t>(kMaxCalls / 2));
+  auto name = clipNames_.find(clip);
+  if (name == clipNames_.end()) name = clipNames_.emplace(clip).first;
+  calls_.push_back({kind, *name, runtime_.Clock().FrameCount(), volume});
 }
 
 int AudioSystem::CountCalls(AudioCallKind kind, std::string_view clip) const {
