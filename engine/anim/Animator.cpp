@@ -30,6 +30,8 @@ void Animator::Record(AnimatorEventKind kind, std::string_view name, float value
     for (auto it = events_.begin(); it != dropped; ++it) spareNames_.push_back(std::move(it->name));
     events_.erase(events_.begin(), dropped);
   }
+  // A fresh animator makes room for a few events at once instead of growing one by one.
+  if (events_.capacity() == 0) events_.reserve(32);
   std::string text;
   if (!spareNames_.empty()) {
     text = std::move(spareNames_.back());
