@@ -27,6 +27,9 @@ AudioSystem& AudioSystem::Current() {
 }
 
 void AudioSystem::Record(AudioCallKind kind, std::string_view clip, float volume) {
+  // The record's whole bound at once: it fills up in any long session, and growing it step by
+  // step would allocate in the middle of play.
+  if (calls_.capacity() == 0) calls_.reserve(kMaxCalls);
   if (calls_.size() >= kMaxCalls)
     calls_.erase(calls_.begin(), calls_.begin() + static_cast<std::ptrdiff_t>(kMaxCalls / 2));
   auto name = clipNames_.find(clip);
