@@ -79,8 +79,7 @@ class TweenManager : public RuntimeService {
   bool CanBuild(const TweenSlot& sequence, const char* what) const;
   /// `atTime` < 0 puts the item at the end; `join` puts it with the last item added.
   void AddTween(TweenSlot& sequence, TweenSlot* child, double atTime, bool join, const char* what);
-  void AddCallback(TweenSlot& sequence, std::function<void()> callback, double atTime,
-                   const char* what);
+  void AddCallback(TweenSlot& sequence, TweenCallback callback, double atTime, const char* what);
   void AddInterval(TweenSlot& sequence, double seconds);
 
   // playback (TweenPlayback.cpp)

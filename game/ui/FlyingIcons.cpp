@@ -273,7 +273,7 @@ engine::Tween FlyingIcons::Fly(Settings settings) {
     TopPanel::OnCurrencyFinalizeCount.Raise(f->settings.currency);
     // The record is free before the caller's callback runs, so that callback may start the
     // next flight; the callback itself is moved out first and runs from here.
-    std::function<void()> done = std::move(f->settings.onComplete);
+    engine::TweenCallback done = std::move(f->settings.onComplete);
     Release(*f);
     if (done) done();
   });

@@ -87,8 +87,9 @@ class FlyingIcons {
     const engine::AnimationCurve* scaleCurveFrom = nullptr;
     /// What each landing raises.
     Landing landing = Landing::OneItemAdded;
-    /// Called once after the finalise of the last landing.
-    std::function<void()> onComplete;
+    /// Called once after the finalise of the last landing (kept in place up to the tween
+    /// callback's inline size, so a flight's completion allocates nothing).
+    engine::TweenCallback onComplete;
   };
 
   /// Starts a flight (see the rules above); returns the flight's sequence.
