@@ -23,10 +23,22 @@ const Animator::Param<T>* Animator::FindParam(const std::vector<Param<T>>& param
 }
 
 void Animator::Record(AnimatorEventKind kind, std::string_view name, float value) {
-  // Drop the older half at once so the record stays bounded without shifting on every event.
-  if (events_.size() >= 2 * kEventHistory)
-    events_.erase(events_.begin(), events_.begin() + static_cast<std::ptrdiff_t>(kEventHistory));
-  events_.push_back(AnimatorEvent{kind, std::string(name), value, runtime().Clock().FrameCount()});
+  // Drop the older half at once so the record stays bounded without shifting on every event;
+  // the dropped names are kept so the next events reuse their buffers.
+  if (events_.size() >= 2 * kEventHistory) {
+    const auto dropped = events_.begin() + static_cast<std::ptrdiff_t>(kEventHistory);
+    for (auto it = events_.begin(); it != dropped; ++it) spareNames_.push_back(std::move(it->name));
+    events_.erase(events_.begin(), dropped);
+  }
+  // A fresh animator makes room for a few events at once instead of growing one by one.
+  if (events_.capacity() == 0) events_.reserve(32);
+  std::string text;
+  if (!spareNames_.empty()) {
+    text = std::move(spareNames_.back());
+    spareNames_.pop_back();
+  }
+  text.assign(name);
+  events_.push_back(AnimatorEvent{kind, std::move(text), value, runtime().Clock().FrameCount()});
 }
 
 void Animator::SetTrigger(std::string_view name) {

@@ -98,6 +98,7 @@ class Animator : public Component {
   std::string state_;
   bool played_ = false;
   std::vector<AnimatorEvent> events_;
+  std::vector<std::string> spareNames_;  // names of dropped events, reused by the next ones
 };
 
 }  // namespace engine

@@ -2,7 +2,7 @@
 // The record the AudioSystem keeps of what was asked of it, for tests and the simulator.
 
 #include <cstdint>
-#include <string>
+#include <string_view>
 
 #include "engine/core/EnumNames.h"
 
@@ -38,7 +38,9 @@ struct EnumTraits<AudioCallKind> {
 /// (the volume heard: 0 while the channel is muted).
 struct AudioCall {
   AudioCallKind kind = AudioCallKind::OneShot;
-  std::string clip;
+  /// The clip's name, held by the AudioSystem (valid while it lives): a name is stored once
+  /// however often it is played, so the record does not allocate per call.
+  std::string_view clip;
   int64_t frame = 0;
   float volume = 0.0f;
 };

@@ -27,9 +27,14 @@ AudioSystem& AudioSystem::Current() {
 }
 
 void AudioSystem::Record(AudioCallKind kind, std::string_view clip, float volume) {
+  // The record's whole bound at once: it fills up in any long session, and growing it step by
+  // step would allocate in the middle of play.
+  if (calls_.capacity() == 0) calls_.reserve(kMaxCalls);
   if (calls_.size() >= kMaxCalls)
     calls_.erase(calls_.begin(), calls_.begin() + static_cast<std::ptrdiff_t>(kMaxCalls / 2));
-  calls_.push_back({kind, std::string(clip), runtime_.Clock().FrameCount(), volume});
+  auto name = clipNames_.find(clip);
+  if (name == clipNames_.end()) name = clipNames_.emplace(clip).first;
+  calls_.push_back({kind, *name, runtime_.Clock().FrameCount(), volume});
 }
 
 int AudioSystem::CountCalls(AudioCallKind kind, std::string_view clip) const {

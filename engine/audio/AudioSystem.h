@@ -17,6 +17,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/audio/AudioBackend.h"
@@ -114,6 +115,15 @@ class AudioSystem : public RuntimeService {
   Runtime& runtime_;
   std::unique_ptr<AudioBackend> backend_;
   std::vector<AudioCall> calls_;
+  // Every clip name the record has seen, stored once; entries view them. Names are assets, so
+  // the set stays as small as the sound book.
+  struct NameHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view name) const noexcept {
+      return std::hash<std::string_view>{}(name);
+    }
+  };
+  std::unordered_set<std::string, NameHash, std::equal_to<>> clipNames_;
   std::vector<AudioSource*> playing_;  // sources playing (paused ones included)
   std::unordered_map<std::string, float> clipLengths_;
   std::string music_;

@@ -26,6 +26,13 @@ bool ParsePlaceholder(std::string_view pattern, std::size_t start, std::size_t& 
 
 std::string FormatArgs(std::string_view pattern, const FormatArg* args, std::size_t count) {
   std::string out;
+  FormatArgsInto(out, pattern, args, count);
+  return out;
+}
+
+void FormatArgsInto(std::string& out, std::string_view pattern, const FormatArg* args,
+                    std::size_t count) {
+  out.clear();
   std::size_t reserve = pattern.size();
   for (std::size_t i = 0; i < count; ++i) reserve += args[i].Text().size();
   out.reserve(reserve);
@@ -59,7 +66,6 @@ std::string FormatArgs(std::string_view pattern, const FormatArg* args, std::siz
     out += c;  // a lone brace stays as written
     pos = brace + 1;
   }
-  return out;
 }
 
 }  // namespace engine::detail

@@ -63,6 +63,9 @@ class FormatArg {
 
 /// The non-template core of Format().
 std::string FormatArgs(std::string_view pattern, const FormatArg* args, std::size_t count);
+/// The non-template core of FormatInto(): replaces `out`'s text, keeping its buffer.
+void FormatArgsInto(std::string& out, std::string_view pattern, const FormatArg* args,
+                    std::size_t count);
 
 }  // namespace detail
 
@@ -76,6 +79,18 @@ std::string Format(std::string_view pattern, const Args&... args) {
   } else {
     const detail::FormatArg list[] = {detail::FormatArg(args)...};
     return detail::FormatArgs(pattern, list, sizeof...(Args));
+  }
+}
+
+/// Format() into `out`, replacing its text but keeping its buffer: a line built over and over
+/// (a debug line per report) allocates only when it outgrows the longest one so far.
+template <class... Args>
+void FormatInto(std::string& out, std::string_view pattern, const Args&... args) {
+  if constexpr (sizeof...(Args) == 0) {
+    detail::FormatArgsInto(out, pattern, nullptr, 0);
+  } else {
+    const detail::FormatArg list[] = {detail::FormatArg(args)...};
+    detail::FormatArgsInto(out, pattern, list, sizeof...(Args));
   }
 }
 

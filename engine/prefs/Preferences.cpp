@@ -80,6 +80,12 @@ std::string Preferences::GetString(std::string_view key, std::string_view def) c
   return s != nullptr ? *s : std::string(def);
 }
 
+std::string_view Preferences::GetStringView(std::string_view key, std::string_view def) const {
+  const PrefValue* value = Find(key);
+  const std::string* s = value != nullptr ? std::get_if<std::string>(value) : nullptr;
+  return s != nullptr ? std::string_view(*s) : def;
+}
+
 bool Preferences::HasKey(std::string_view key) const {
   return Find(key) != nullptr;
 }

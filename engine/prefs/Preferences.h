@@ -44,6 +44,8 @@ class Preferences {
   float GetFloat(std::string_view key, float def = 0.0f) const;
   /// The string under the key, or def when it is missing or not a string.
   std::string GetString(std::string_view key, std::string_view def = "") const;
+  /// The same without a copy: the stored text (or def), valid until the store changes.
+  std::string_view GetStringView(std::string_view key, std::string_view def = "") const;
   /// Stores an int, replacing any value of any type under the key.
   void SetInt(std::string_view key, int value);
   /// Stores a float, replacing any value of any type under the key.

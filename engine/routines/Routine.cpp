@@ -1,10 +1,19 @@
 #include "engine/routines/Routine.h"
 
 #include "engine/core/Log.h"
+#include "engine/routines/RoutineFramePool.h"
 #include "engine/routines/RoutineScheduler.h"
 #include "engine/time/FrameClock.h"
 
 namespace engine {
+
+void* Routine::promise_type::operator new(std::size_t size) {
+  return RoutineFramePool::Allocate(size);
+}
+
+void Routine::promise_type::operator delete(void* frame) noexcept {
+  RoutineFramePool::Release(frame);
+}
 
 void Routine::promise_type::unhandled_exception() {
   // No exception may cross game code; a throwing routine ends here and is reported.
@@ -61,8 +70,8 @@ void WaitUntil::await_suspend(Routine::Handle h) {
 }
 
 void WaitWhile::await_suspend(Routine::Handle h) {
-  h.promise().wait =
-      RoutineWait{RoutineWait::Kind::Until, 0.0, 0, [c = std::move(condition)] { return !c(); }, 0};
+  // The condition is kept as it is and read negated, so no wrapper is built around it.
+  h.promise().wait = RoutineWait{RoutineWait::Kind::Until, 0.0, 0, std::move(condition), 0, true};
 }
 
 bool RoutineAwaiter::await_suspend(Routine::Handle h) const {

@@ -11,10 +11,11 @@
 //
 // A routine stops when its owner is disabled or destroyed; its frame (locals) is destroyed then.
 
-#include "engine/core/Coroutine.h"
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <utility>
+#include "engine/core/Coroutine.h"
 
 namespace engine {
 
@@ -36,6 +37,7 @@ struct RoutineWait {
   int64_t frame = 0;
   std::function<bool()> condition;
   uint64_t routine = 0;
+  bool negate = false;  // WaitWhile: ready once the condition no longer holds
 };
 
 /// The coroutine type of routines; created by calling a coroutine function, run by StartRoutine.
@@ -45,6 +47,10 @@ class [[nodiscard]] Routine {
     RoutineScheduler* scheduler = nullptr;
     Component* owner = nullptr;
     RoutineWait wait;
+
+    // Frames come from the routine frame pool, so routines started over and over reuse blocks.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* frame) noexcept;
 
     Routine get_return_object() {
       return Routine(co::coroutine_handle<promise_type>::from_promise(*this));

@@ -6,6 +6,10 @@
 
 namespace engine {
 
+namespace {
+constexpr size_t kSpareEntries = 256;
+}  // namespace
+
 RoutineScheduler::~RoutineScheduler() {
   Clear();
 }
@@ -13,23 +17,33 @@ RoutineScheduler::~RoutineScheduler() {
 RoutineHandle RoutineScheduler::Start(Routine routine, Component* owner) {
   Routine::Handle handle = routine.Release();
   if (!handle) return {};
-  auto entry = std::make_unique<Entry>();
-  entry->handle = handle;
-  entry->id = ++lastId_;
-  entry->owner = owner;
+  std::unique_ptr<Entry> entry = TakeEntry();
+  *entry = Entry{handle, ++lastId_, owner, false, false};
   handle.promise().scheduler = this;
   handle.promise().owner = owner;
   Entry& ref = *entry;
-  byId_[ref.id] = &ref;
   entries_.push_back(std::move(entry));
   Resume(ref);
   return RoutineHandle{ref.id};
 }
 
+std::unique_ptr<RoutineScheduler::Entry> RoutineScheduler::TakeEntry() {
+  if (spare_.empty()) return std::make_unique<Entry>();
+  std::unique_ptr<Entry> entry = std::move(spare_.back());
+  spare_.pop_back();
+  return entry;
+}
+
+RoutineScheduler::Entry* RoutineScheduler::Find(uint64_t id) const {
+  auto it = std::lower_bound(entries_.begin(), entries_.end(), id,
+                             [](const std::unique_ptr<Entry>& e, uint64_t v) { return e->id < v; });
+  return it != entries_.end() && (*it)->id == id ? it->get() : nullptr;
+}
+
 void RoutineScheduler::Stop(RoutineHandle handle) {
-  auto it = byId_.find(handle.id);
-  if (it == byId_.end() || it->second->finished) return;
-  Finish(*it->second);
+  Entry* entry = Find(handle.id);
+  if (!entry || entry->finished) return;
+  Finish(*entry);
 }
 
 void RoutineScheduler::StopAll(const Component* owner) {
@@ -42,8 +56,8 @@ void RoutineScheduler::StopAll(const Component* owner) {
 }
 
 bool RoutineScheduler::IsRunning(RoutineHandle handle) const {
-  auto it = byId_.find(handle.id);
-  return it != byId_.end() && !it->second->finished;
+  const Entry* entry = Find(handle.id);
+  return entry && !entry->finished;
 }
 
 size_t RoutineScheduler::Count() const {
@@ -67,7 +81,8 @@ bool RoutineScheduler::Ready(const Entry& entry, bool endOfFrame) const {
     case Kind::EndOfFrame:
       return false;
     case Kind::Until:
-      return wait.condition && wait.condition();
+      if (!wait.condition) return false;
+      return wait.condition() != wait.negate;
     case Kind::Routine:
       return !IsRunning(RoutineHandle{wait.routine});
   }
@@ -139,16 +154,22 @@ void RoutineScheduler::Clear() {
     entry->finished = true;
   }
   entries_.clear();
-  byId_.clear();
+  spare_.clear();
 }
 
 void RoutineScheduler::Compact() {
   if (passDepth_ > 0) return;
-  std::erase_if(entries_, [this](const std::unique_ptr<Entry>& e) {
-    if (!e->finished) return false;
-    byId_.erase(e->id);
-    return true;
-  });
+  // By hand, keeping start order: the standard partitions may take a temporary buffer.
+  size_t kept = 0;
+  for (size_t i = 0; i < entries_.size(); ++i) {
+    if (!entries_[i]->finished) {
+      if (kept != i) entries_[kept] = std::move(entries_[i]);
+      ++kept;
+    } else if (spare_.size() < kSpareEntries) {
+      spare_.push_back(std::move(entries_[i]));
+    }
+  }
+  entries_.resize(kept);
 }
 
 }  // namespace engine

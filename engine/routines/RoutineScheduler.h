@@ -2,7 +2,6 @@
 // Keeps the running routines of one runtime and resumes them at their points of the frame.
 
 #include <memory>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/routines/Routine.h"
@@ -47,6 +46,8 @@ class RoutineScheduler {
     bool finished = false;  // done or stopped
   };
 
+  Entry* Find(uint64_t id) const;
+  std::unique_ptr<Entry> TakeEntry();
   bool Ready(const Entry& entry, bool endOfFrame) const;
   void Resume(Entry& entry);
   void Finish(Entry& entry);
@@ -54,8 +55,11 @@ class RoutineScheduler {
   void Compact();
 
   const FrameClock& clock_;
+  // In start order, so ids increase along it and a lookup is a binary search. Entries are
+  // boxed: a resumed routine may start others, growing the list under its reference.
   std::vector<std::unique_ptr<Entry>> entries_;
-  std::unordered_map<uint64_t, Entry*> byId_;
+  // Finished entries kept for the next starts (bounded), so starting a routine does not allocate.
+  std::vector<std::unique_ptr<Entry>> spare_;
   uint64_t lastId_ = 0;
   int passDepth_ = 0;
 };

@@ -135,12 +135,12 @@ Tween Tween::From(Color value) const {
   return *this;
 }
 
-Tween Tween::OnComplete(std::function<void()> callback) const {
+Tween Tween::OnComplete(TweenCallback callback) const {
   if (TweenSlot* slot = TweenManager::Lookup(*this)) slot->onComplete = std::move(callback);
   return *this;
 }
 
-Tween Tween::OnUpdate(std::function<void()> callback) const {
+Tween Tween::OnUpdate(TweenCallback callback) const {
   if (TweenSlot* slot = TweenManager::Lookup(*this)) slot->onUpdate = std::move(callback);
   return *this;
 }
@@ -190,14 +190,14 @@ Tween Tween::AppendInterval(float seconds) const {
   return *this;
 }
 
-Tween Tween::AppendCallback(std::function<void()> callback) const {
+Tween Tween::AppendCallback(TweenCallback callback) const {
   TweenManager* manager = nullptr;
   if (TweenSlot* slot = TweenManager::Lookup(*this, &manager))
     manager->AddCallback(*slot, std::move(callback), -1.0, "AppendCallback");
   return *this;
 }
 
-Tween Tween::InsertCallback(float atTime, std::function<void()> callback) const {
+Tween Tween::InsertCallback(float atTime, TweenCallback callback) const {
   TweenManager* manager = nullptr;
   if (TweenSlot* slot = TweenManager::Lookup(*this, &manager))
     manager->AddCallback(*slot, std::move(callback), std::max(0.0f, atTime), "InsertCallback");

@@ -22,6 +22,7 @@
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "engine/tween/Ease.h"
+#include "engine/tween/TweenCallback.h"
 
 namespace engine {
 
@@ -71,9 +72,9 @@ class Tween {
   Tween From(Vector3 value) const;  ///< see From(float)
   Tween From(Color value) const;    ///< see From(float)
   /// Called once when the tween completes (also through Kill(true)); never after a plain kill.
-  Tween OnComplete(std::function<void()> callback) const;
+  Tween OnComplete(TweenCallback callback) const;
   /// Called after every change of the tween's value (or a sequence's time).
-  Tween OnUpdate(std::function<void()> callback) const;
+  Tween OnUpdate(TweenCallback callback) const;
 
   // --- control ---
   /// Stops the tween. With `complete`, first jumps to the end (end value, the remaining sequence
@@ -96,9 +97,9 @@ class Tween {
   /// Adds `seconds` of nothing at the end.
   Tween AppendInterval(float seconds) const;
   /// Calls `callback` at the current end of the sequence.
-  Tween AppendCallback(std::function<void()> callback) const;
+  Tween AppendCallback(TweenCallback callback) const;
   /// Calls `callback` when the sequence reaches `atTime` seconds.
-  Tween InsertCallback(float atTime, std::function<void()> callback) const;
+  Tween InsertCallback(float atTime, TweenCallback callback) const;
 
   /// Same as IsActive().
   explicit operator bool() const { return IsActive(); }

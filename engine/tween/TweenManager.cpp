@@ -10,6 +10,10 @@
 namespace engine {
 namespace {
 
+// Timeline entries a new sequence record makes room for at once: a flight of ten icons with
+// their delays and its finish needs about this many.
+constexpr size_t kSequenceItems = 24;
+
 // Handles name their manager by number, so a handle that outlives its runtime reads as gone
 // instead of reaching freed memory. Numbers are never reused.
 std::vector<TweenManager*>& Managers() {
@@ -51,16 +55,22 @@ TweenSlot* TweenManager::Lookup(const Tween& handle, TweenManager** manager) {
 }
 
 TweenSlot& TweenManager::Allocate(bool isSequence) {
+  // Sequences take records that were sequences before, so their timelines' storage is reused
+  // instead of grown again in a record that only ever held a value.
+  std::vector<uint32_t>& preferred = isSequence ? freeSequences_ : free_;
+  std::vector<uint32_t>& other = isSequence ? free_ : freeSequences_;
   uint32_t index;
-  if (free_.empty()) {
+  if (!preferred.empty() || !other.empty()) {
+    std::vector<uint32_t>& from = preferred.empty() ? other : preferred;
+    index = from.back();
+    from.pop_back();
+  } else {
     index = static_cast<uint32_t>(pool_.size());
     pool_.push_back(std::make_unique<TweenSlot>());
     pool_.back()->index = index;
-  } else {
-    index = free_.back();
-    free_.pop_back();
   }
   TweenSlot& slot = *pool_[index];
+  if (isSequence && slot.items.capacity() < kSequenceItems) slot.items.reserve(kSequenceItems);
   slot.inUse = true;
   slot.isSequence = isSequence;
   slot.ease = defaultEase_;
@@ -102,8 +112,9 @@ void TweenManager::FlushRetired() {
     const uint32_t index = retired_.back();
     retired_.pop_back();
     TweenSlot& slot = Slot(index);
+    const bool wasSequence = slot.isSequence;
     slot.Clear();
-    free_.push_back(index);
+    (wasSequence ? freeSequences_ : free_).push_back(index);
   }
 }
 

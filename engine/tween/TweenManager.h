@@ -79,8 +79,7 @@ class TweenManager : public RuntimeService {
   bool CanBuild(const TweenSlot& sequence, const char* what) const;
   /// `atTime` < 0 puts the item at the end; `join` puts it with the last item added.
   void AddTween(TweenSlot& sequence, TweenSlot* child, double atTime, bool join, const char* what);
-  void AddCallback(TweenSlot& sequence, std::function<void()> callback, double atTime,
-                   const char* what);
+  void AddCallback(TweenSlot& sequence, TweenCallback callback, double atTime, const char* what);
   void AddInterval(TweenSlot& sequence, double seconds);
 
   // playback (TweenPlayback.cpp)
@@ -100,10 +99,11 @@ class TweenManager : public RuntimeService {
   uint32_t id_ = 0;
   Ease defaultEase_ = Ease::OutQuad;
   std::vector<std::unique_ptr<TweenSlot>> pool_;  // records never move while in use
-  std::vector<uint32_t> free_;
-  std::vector<uint32_t> retired_;  // waiting until no tween is being played
-  std::vector<Entry> active_;      // top-level tweens in creation order
-  int busy_ = 0;                   // depth of playback in progress
+  std::vector<uint32_t> free_;                    // free records last used by value tweens
+  std::vector<uint32_t> freeSequences_;           // free records last used by sequences
+  std::vector<uint32_t> retired_;                 // waiting until no tween is being played
+  std::vector<Entry> active_;                     // top-level tweens in creation order
+  int busy_ = 0;                                  // depth of playback in progress
 };
 
 }  // namespace engine

@@ -53,7 +53,7 @@ void TweenManager::AddTween(TweenSlot& sequence, TweenSlot* child, double atTime
   child->paused = false;  // the sequence's own pause governs it now
 }
 
-void TweenManager::AddCallback(TweenSlot& sequence, std::function<void()> callback, double atTime,
+void TweenManager::AddCallback(TweenSlot& sequence, TweenCallback callback, double atTime,
                                const char* what) {
   if (!CanBuild(sequence, what)) return;
   SequenceItem item;

@@ -53,7 +53,7 @@ struct SequenceItem {
   double start = 0.0;
   double span = 0.0;   // the nested tween's delay plus all its loops; 0 for a callback
   uint32_t child = 0;  // slot of the nested tween; kNoSlot for a callback
-  std::function<void()> callback;
+  TweenCallback callback;
   double lastLocal = -1.0;  // the child's last time shown in this pass; < 0: not begun
   bool fired = false;       // the callback ran in this pass
 };
@@ -87,8 +87,8 @@ struct TweenSlot {
   Ease ease = Ease::OutQuad;
   AnimationCurve curve;
   Ref<Object> target;
-  std::function<void()> onComplete;
-  std::function<void()> onUpdate;
+  TweenCallback onComplete;
+  TweenCallback onUpdate;
 
   TweenTrack track;
 

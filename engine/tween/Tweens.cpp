@@ -164,7 +164,7 @@ Tween Tweens::Sequence() {
   return manager.HandleOf(manager.Allocate(true));
 }
 
-Tween Tweens::DelayedCall(float delay, std::function<void()> callback) {
+Tween Tweens::DelayedCall(float delay, TweenCallback callback) {
   return Sequence().AppendInterval(delay).AppendCallback(std::move(callback));
 }
 

@@ -81,7 +81,7 @@ class Tweens {
   /// An empty sequence to fill with Append, Join, Insert, intervals and callbacks.
   static Tween Sequence();
   /// Calls `callback` after `delay` seconds (a sequence of an interval and the callback).
-  static Tween DelayedCall(float delay, std::function<void()> callback);
+  static Tween DelayedCall(float delay, TweenCallback callback);
 
  private:
   template <class T>

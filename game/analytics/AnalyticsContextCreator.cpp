@@ -1,5 +1,6 @@
 #include "game/analytics/AnalyticsContextCreator.h"
 
+#include <charconv>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -8,7 +9,6 @@
 #include "engine/scene/Runtime.h"
 #include "game/analytics/AnalyticsSceneValues.h"
 #include "game/core/Currency.h"
-#include "game/core/StringBuilder.h"
 #include "game/core/StringBuilderExtensions.h"
 #include "game/core/StringExtensions.h"
 #include "game/core/Utils.h"
@@ -53,14 +53,38 @@ const std::vector<CurrencyField>& CurrencyFields() {
   return fields;
 }
 
-std::string JoinCrewSlots(const AnalyticsCrewView& crew, bool rarities) {
-  std::string text;
+void AppendInt(std::string& out, int value) {
+  char digits[16];
+  const auto printed = std::to_chars(digits, digits + sizeof digits, value);
+  out.append(digits, printed.ptr);
+}
+
+// "a;b;c" appended to `out`: digits and separators only, so nothing needs escaping.
+void AppendCrewSlots(std::string& out, const AnalyticsCrewView& crew, bool rarities) {
   for (size_t i = 0; i < crew.slots.size(); ++i) {
-    if (i > 0) text += ';';
+    if (i > 0) out += ';';
     const auto& slot = crew.slots[i];
-    text += std::to_string(slot ? (rarities ? slot->rarity : slot->level) + 1 : 0);
+    AppendInt(out, slot ? (rarities ? slot->rarity : slot->level) + 1 : 0);
   }
-  return text;
+}
+
+// The members as Utils::CreateJsonValue writes them ("key":value,), appended in place so a
+// report's context is built without a string per member.
+void AppendMember(std::string& out, std::string_view key, int value) {
+  out.push_back('"');
+  Utils::AppendEscapedJson(out, key);
+  out.append("\":");
+  AppendInt(out, value);
+  out.push_back(',');
+}
+
+void AppendCrewMember(std::string& out, std::string_view key, const AnalyticsCrewView& crew,
+                      bool rarities) {
+  out.push_back('"');
+  Utils::AppendEscapedJson(out, key);
+  out.append("\":\"");
+  AppendCrewSlots(out, crew, rarities);
+  out.append("\",");
 }
 
 // The lighthouse is read without a presence test: every island scene has one.
@@ -71,39 +95,40 @@ int OptionalBuildingLevel(BuildingType type) {
 }  // namespace
 
 std::string AnalyticsContextCreator::JoinSlots(bool rarities) {
-  return JoinCrewSlots(AnalyticsSceneValues::Crew(), rarities);
+  std::string text;
+  AppendCrewSlots(text, AnalyticsSceneValues::Crew(), rarities);
+  return text;
 }
 
-std::string AnalyticsContextCreator::ShipContext() {
+const std::string& AnalyticsContextCreator::ShipContext() {
   engine::Preferences& prefs = Prefs();
-  StringBuilder json;
-  json.Append('{');
-  json.Append(Utils::CreateJsonValue("ship_level", prefs.GetInt("_ship_level", 1)));
-  json.Append(Utils::CreateJsonValue("lighthouse_level", BuildingLevel(BuildingType::Lighthouse)));
-  json.Append(
-      Utils::CreateJsonValue("shipyard_level", OptionalBuildingLevel(BuildingType::Shipyard)));
-  json.Append(
-      Utils::CreateJsonValue("barthel_level", OptionalBuildingLevel(BuildingType::Brothel)));
-  json.Append(
-      Utils::CreateJsonValue("academy_level", OptionalBuildingLevel(BuildingType::Academy)));
-  json.Append(Utils::CreateJsonValue("health_level", prefs.GetInt("ship_health", 0)));
-  json.Append(Utils::CreateJsonValue("guns_level", prefs.GetInt("ship_guns", 0)));
-  json.Append(Utils::CreateJsonValue("damage_level", prefs.GetInt("ship_damage", 0)));
-  json.Append(Utils::CreateJsonValue("cargo_level", prefs.GetInt("ship_hold", 0)));
-  json.Append(Utils::CreateJsonValue("speed_level", prefs.GetInt("ship_speed", 0)));
-  json.Append(Utils::CreateJsonValue("upgrades_count", prefs.GetInt("ship_upgrades", 0)));
-  json.Append(Utils::CreateJsonValue("academy_buffs_count", prefs.GetInt("buffs_count_key", 0)));
-  json.Append(Utils::CreateJsonValue("hp", AnalyticsSceneValues::ShipHp()));
-  json.Append(Utils::CreateJsonValue("dmg", AnalyticsSceneValues::ShipDamage()));
+  // One buffer for every report: its capacity stays, so a report builds its context in place.
+  static std::string json;
+  json.clear();
+  json.push_back('{');
+  AppendMember(json, "ship_level", prefs.GetInt("_ship_level", 1));
+  AppendMember(json, "lighthouse_level", BuildingLevel(BuildingType::Lighthouse));
+  AppendMember(json, "shipyard_level", OptionalBuildingLevel(BuildingType::Shipyard));
+  AppendMember(json, "barthel_level", OptionalBuildingLevel(BuildingType::Brothel));
+  AppendMember(json, "academy_level", OptionalBuildingLevel(BuildingType::Academy));
+  AppendMember(json, "health_level", prefs.GetInt("ship_health", 0));
+  AppendMember(json, "guns_level", prefs.GetInt("ship_guns", 0));
+  AppendMember(json, "damage_level", prefs.GetInt("ship_damage", 0));
+  AppendMember(json, "cargo_level", prefs.GetInt("ship_hold", 0));
+  AppendMember(json, "speed_level", prefs.GetInt("ship_speed", 0));
+  AppendMember(json, "upgrades_count", prefs.GetInt("ship_upgrades", 0));
+  AppendMember(json, "academy_buffs_count", prefs.GetInt("buffs_count_key", 0));
+  AppendMember(json, "hp", AnalyticsSceneValues::ShipHp());
+  AppendMember(json, "dmg", AnalyticsSceneValues::ShipDamage());
   // The stored crew is parsed once for both lists.
-  const AnalyticsCrewView crew = AnalyticsSceneValues::Crew();
-  json.Append(Utils::CreateJsonValue("pirate_levels", JoinCrewSlots(crew, false)));
-  json.Append(Utils::CreateJsonValue("pirate_rarities", JoinCrewSlots(crew, true)));
+  const AnalyticsCrewView& crew = AnalyticsSceneValues::Crew();
+  AppendCrewMember(json, "pirate_levels", crew, false);
+  AppendCrewMember(json, "pirate_rarities", crew, true);
   // Balances are stored under the currency's name, as the wallet keeps them.
   for (const CurrencyField& field : CurrencyFields())
-    json.Append(Utils::CreateJsonValue(field.name, prefs.GetInt(field.storeKey, 0)));
+    AppendMember(json, field.name, prefs.GetInt(field.storeKey, 0));
   StringBuilderExtensions::AppendLast(json, '}', ',');
-  return json.ToString();
+  return json;
 }
 
 }  // namespace game

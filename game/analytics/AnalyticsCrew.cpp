@@ -37,7 +37,7 @@ std::string AnalyticsCrew::PirateObject(const AnalyticsPirate& pirate, std::stri
 }
 
 std::string AnalyticsCrew::SlotsObject() {
-  const AnalyticsCrewView crew = AnalyticsSceneValues::Crew();
+  const AnalyticsCrewView& crew = AnalyticsSceneValues::Crew();
   StringBuilder json;
   json.Append('{');
   for (size_t i = 0; i < crew.slots.size(); ++i) {
@@ -63,7 +63,7 @@ void AnalyticsCrew::SendEventPirate(std::string_view eventName, const AnalyticsP
 }
 
 void AnalyticsCrew::SendEventCrewState() {
-  const AnalyticsCrewView crew = AnalyticsSceneValues::Crew();
+  const AnalyticsCrewView& crew = AnalyticsSceneValues::Crew();
   int equipped = 0;
   for (const auto& slot : crew.slots)
     if (slot) ++equipped;

@@ -68,11 +68,10 @@ bool AnalyticsSceneValues::HasBuilding(BuildingType) {
   return true;
 }
 
-AnalyticsCrewView AnalyticsSceneValues::Crew() {
-  AnalyticsCrewView view;
-  view.slots.resize(kCrewSlots);
-  const std::string text = Prefs().GetString("crew_member_list_data");
-  if (text.empty()) return view;
+const AnalyticsCrewView& AnalyticsSceneValues::Crew() {
+  static const AnalyticsCrewView empty{0, std::vector<std::optional<AnalyticsPirate>>(kCrewSlots)};
+  const std::string_view text = Prefs().GetStringView("crew_member_list_data");
+  if (text.empty()) return empty;
   // Every event's context reads the crew; the last well-formed roster is kept with its text, so
   // an unchanged roster is not parsed again.
   static std::string parsedText;
@@ -81,8 +80,10 @@ AnalyticsCrewView AnalyticsSceneValues::Crew() {
   const nlohmann::json roster = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
   if (!roster.is_array()) {
     engine::Log::Warning("Analytics: the stored crew list is not a JSON array; reported as empty");
-    return view;
+    return empty;
   }
+  AnalyticsCrewView view;
+  view.slots.resize(kCrewSlots);
   for (const nlohmann::json& entry : roster) {
     if (!entry.is_object()) continue;
     ++view.rosterCount;
@@ -98,8 +99,8 @@ AnalyticsCrewView AnalyticsSceneValues::Crew() {
       view.slots[static_cast<size_t>(pirate.profession)] = std::move(pirate);
   }
   parsedText = text;
-  parsedView = view;
-  return view;
+  parsedView = std::move(view);
+  return parsedView;
 }
 
 std::string AnalyticsSceneValues::IslandTag() {

@@ -36,7 +36,9 @@ class AnalyticsSceneValues {
   /// The crew, read from the stored roster ("crew_member_list_data"); the equipped pirates sit
   /// in five slots in profession order (the last equipped entry of a profession wins).
   /// SEAM: the slot order comes from the crew screen's slot controllers once they exist.
-  static AnalyticsCrewView Crew();
+  /// The view is kept between calls (an unchanged roster is not parsed again): valid until the
+  /// next call.
+  static const AnalyticsCrewView& Crew();
   /// The current island's tag from the order table (GameData.TagNameCurrentIsland); without a
   /// GameData, the tag of the loaded scene (or of the stored island number before any load).
   static std::string IslandTag();

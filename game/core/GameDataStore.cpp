@@ -142,7 +142,8 @@ int GameData::GetMissionConditionProgress(int locationId) {
   return Store().GetInt(GetMissionConditionString(locationId), 0);
 }
 void GameData::SetMissionConditionProgress(int locationId, int progress) {
-  Store().SetInt(GetMissionConditionString(locationId), progress);
+  // Written on every kill: the key is put together on the stack.
+  Store().SetInt(CompositeKey("mission_condition", locationId).View(), progress);
 }
 
 std::string GameData::BuildingTypeToSaveString(BuildingType type) {
@@ -176,17 +177,25 @@ void GameData::SetBuildingStatus(BuildingType type, BuildingStatus status) {
 void GameData::SetTime(int id, engine::DateTime time) {
   engine::Runtime& runtime = engine::Runtime::Current();
   const int64_t data = DateTimeBinary::ToBinary(time, runtime.Device().UtcOffset());
-  runtime.Prefs().SetString(std::to_string(id), std::to_string(data));
+  // Written on every kill and chest: key and value are put together on the stack, and the
+  // store assigns into the string it already holds.
+  char key[16];
+  char value[24];
+  const char* keyEnd = std::to_chars(key, key + sizeof key, id).ptr;
+  const char* valueEnd = std::to_chars(value, value + sizeof value, data).ptr;
+  runtime.Prefs().SetString(std::string_view(key, static_cast<size_t>(keyEnd - key)),
+                            std::string_view(value, static_cast<size_t>(valueEnd - value)));
 }
 
 engine::DateTime GameData::GetTime(int id) {
   engine::Runtime& runtime = engine::Runtime::Current();
+  // Read by chest and spawn timers: the key is short (no heap) and the text is not copied.
   const std::string key = std::to_string(id);
-  const std::string text = runtime.Prefs().GetString(key, "0");
+  const std::string_view text = runtime.Prefs().GetStringView(key, "0");
   int64_t data = 0;
   auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), data);
   if (ec != std::errc() || end != text.data() + text.size()) {
-    engine::Log::Warning("GameData: unreadable time \"" + text + "\" under " + key);
+    engine::Log::Warning("GameData: unreadable time \"" + std::string(text) + "\" under " + key);
     return engine::DateTime::MinValue();
   }
   const engine::DateTime stored = DateTimeBinary::FromBinary(data, runtime.Device().UtcOffset());

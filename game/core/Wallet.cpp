@@ -54,9 +54,13 @@ void Report(Currency currency, int amount, int before, std::string_view place, b
       break;
     }
   }
-  engine::Log::Debug(engine::Format(
+  // One kept buffer: every pick-up logs this line, and a pick-up must not allocate for it.
+  static std::string line;
+  engine::FormatInto(
+      line,
       income ? "Event income tacked: {0} {1} {2} {3}" : "Event outcome tacked: {0} {1} {2} {3}",
-      name, before, amount, place));
+      name, before, amount, place);
+  engine::Log::Debug(line);
 }
 
 }  // namespace

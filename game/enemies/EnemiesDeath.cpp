@@ -103,7 +103,7 @@ void Enemies::TakeBlackMark() {
   flight.pivotOffsetMax =
       engine::Vector2{static_cast<float>(kPivotMax), static_cast<float>(kPivotMax)};
   flight.redrawPivot = true;
-  flight.progressCurve = coinMoveCurve;
+  flight.progressCurveFrom = &coinMoveCurve;
   flight.landing = FlyingIcons::Landing::OneItemAdded;
   FlyingIcons::Fly(std::move(flight));
 }

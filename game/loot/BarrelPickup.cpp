@@ -41,11 +41,11 @@ void BarrelPickup::FlightFields(engine::FieldVisitor& v) {
 FlyingIcons::Settings BarrelPickup::FlightSettings(int count) {
   LootFlight flight;
   flight.icon = TemplateResolver::Resolve(lootTemplate);
-  flight.moveCurve = lootMoveCurve;
+  flight.moveCurve = &lootMoveCurve;
   flight.pivotMin = lootBezierPivotMin;
   flight.pivotMax = lootBezierPivotMax;
   flight.scaleMinMax = lootScaleMinMax;
-  flight.scaleCurve = lootScaleCurve;
+  flight.scaleCurve = &lootScaleCurve;
   flight.timeMinMax = lootTimeMinMax;
   return flight.Settings(Currency::Barrel, count, transform().Position());
 }

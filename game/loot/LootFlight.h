@@ -17,14 +17,17 @@ namespace game {
 
 struct LootFlight {
   const engine::Template* icon = nullptr;
-  engine::AnimationCurve moveCurve;
+  // The pick-up's own curves, borrowed: the flight copies them into its pooled state, so a
+  // pick-up builds no curve of its own.
+  const engine::AnimationCurve* moveCurve = nullptr;
   engine::Vector2 pivotMin;
   engine::Vector2 pivotMax;
   engine::Vector2 scaleMinMax{1.0f, 1.0f};
-  engine::AnimationCurve scaleCurve;
+  const engine::AnimationCurve* scaleCurve = nullptr;
   engine::Vector2 timeMinMax{0.6f, 1.0f};
 
-  /// The flight of `count` units of `currency` leaving `worldStart`.
+  /// The flight of `count` units of `currency` leaving `worldStart`; the curves must live until
+  /// FlyingIcons::Fly has been called with it.
   FlyingIcons::Settings Settings(Currency currency, int count, engine::Vector3 worldStart) const {
     FlyingIcons::Settings s;
     s.currency = currency;
@@ -35,9 +38,9 @@ struct LootFlight {
     s.durationRange = timeMinMax;
     s.pivotOffsetMin = pivotMin;
     s.pivotOffsetMax = pivotMax;
-    s.progressCurve = moveCurve;
+    s.progressCurveFrom = moveCurve;
     s.scaleRange = scaleMinMax;
-    s.scaleCurve = scaleCurve;
+    s.scaleCurveFrom = scaleCurve;
     return s;
   }
 };

@@ -161,11 +161,11 @@ void TakeCoin::CoinsFlyToUi(int count, std::function<void()> callback) {
   engine::GameObject* from = coinStartPoint.Get();
   LootFlight flight;
   flight.icon = TemplateResolver::Resolve(coinTemplate);
-  flight.moveCurve = coinMoveCurve;
+  flight.moveCurve = &coinMoveCurve;
   flight.pivotMin = coinBezierPivotMin;
   flight.pivotMax = coinBezierPivotMax;
   flight.scaleMinMax = coinScaleMinMax;
-  flight.scaleCurve = coinScaleCurve;
+  flight.scaleCurve = &coinScaleCurve;
   flight.timeMinMax = coinTimeMinMax;
   FlyingIcons::Settings settings =
       flight.Settings(Currency::Gold, count, (from ? from->transform() : transform()).Position());

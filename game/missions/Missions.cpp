@@ -122,6 +122,7 @@ void Missions::Awake() {
 }
 
 void Missions::OnEnable() {
+  describedCondition_ = nullptr;
   startSubscription_ = engine::Subscription(MissionsManager::OnMissionStart,
                                             [this](Mission& mission) { OnMissionStart(mission); });
   resetSubscription_ = engine::Subscription(MissionsManager::OnReset, [this] { OnReset(); });
@@ -226,6 +227,7 @@ engine::Routine Missions::ForcedWindow() {
 // ----------------------------------------------------------------------------- live mission
 
 void Missions::OnMissionStart(Mission& mission) {
+  describedCondition_ = nullptr;
   ShowMission(mission);
   if (MissionConditionBase* condition = mission.condition.Get()) OnProgress(*condition);
   if (gameObject().ActiveInHierarchy()) StartRoutine(ReportLevelStart());
@@ -302,7 +304,11 @@ void Missions::UpdateMainWindow(const MissionConditionBase& condition) {
   if (engine::Text* text = miniProgreessBarTMPro2.Get())
     text->SetText(Fraction(condition.CurrentProgress(), condition.Target()));
   if (engine::Image* image = missionIcon2.Get()) image->SetSprite(condition.Icon());
-  if (engine::Text* text = MissionDesctiption2.Get()) text->SetText(condition.Description());
+  engine::Text* description = MissionDesctiption2.Get();
+  if (description && describedCondition_ != &condition) {
+    description->SetText(condition.Description());
+    describedCondition_ = &condition;
+  }
   SetTakeRewardInteractable(condition.IsFinished());
 }
 
@@ -400,6 +406,7 @@ void Missions::SetActiveCurrentMissionRoot(bool value) {
 }
 
 void Missions::OnReset() {
+  describedCondition_ = nullptr;
   Show(RewardPopup, false);
   Show(RewardMain, false);
   CheckProgressBarProperty();

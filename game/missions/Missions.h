@@ -142,6 +142,10 @@ class Missions : public engine::Component {
   engine::RoutineHandle miniBarRoutine_;
   engine::Tween islandBarTween_;
   engine::Tween miniBarTween_;
+  // The condition whose description the main window shows, so progress steps do not build the
+  // text again. Forgotten whenever a mission starts, the list resets or events were missed,
+  // so a condition made later at the same address is described afresh.
+  const MissionConditionBase* describedCondition_ = nullptr;
   engine::Subscription startSubscription_;
   engine::Subscription resetSubscription_;
   engine::Subscription progressSubscription_;

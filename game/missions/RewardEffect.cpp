@@ -35,7 +35,7 @@ void RewardEffect::TakeRevard() {
     flight.pivotOffsetMin = {300.0f, 300.0f};
     flight.pivotOffsetMax = {400.0f, 400.0f};
     flight.redrawPivot = true;
-    flight.progressCurve = coinMoveCurve;
+    flight.progressCurveFrom = &coinMoveCurve;
     flight.landing = FlyingIcons::Landing::OneItemAdded;
     FlyingIcons::Fly(std::move(flight));
   }

@@ -59,11 +59,11 @@ bool LocalizationTable::Add(std::string key, std::string text) {
 }
 
 bool LocalizationTable::Has(std::string_view key) const {
-  return texts_.find(std::string(key)) != texts_.end();
+  return texts_.find(key) != texts_.end();
 }
 
 std::string LocalizationTable::Get(std::string_view key, const VorlaneTextValues& values) {
-  const auto it = texts_.find(std::string(key));
+  const auto it = texts_.find(key);
   if (it == texts_.end()) {
     if (warned_.find(key) == warned_.end()) {
       warned_.emplace(key);
@@ -79,7 +79,7 @@ std::string LocalizationTable::Fill(const std::string& pattern, const VorlaneTex
   for (size_t i = 0; i < values.size(); ++i)
     if (values[i]) count = i + 1;
   if (count == 0) return pattern;
-  std::string v[5];
+  std::string_view v[5];  // views: the values are not copied before they are put in
   for (size_t i = 0; i < count; ++i)
     if (values[i]) v[i] = *values[i];
   switch (count) {

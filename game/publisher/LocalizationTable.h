@@ -40,7 +40,15 @@ class LocalizationTable {
  private:
   void LoadFile(const engine::Assets& assets, const std::string& path);
 
-  std::unordered_map<std::string, std::string> texts_;
+  // Looked up by view: texts are asked for during play, and most keys are too long to copy
+  // without the heap.
+  struct KeyHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view key) const noexcept {
+      return std::hash<std::string_view>{}(key);
+    }
+  };
+  std::unordered_map<std::string, std::string, KeyHash, std::equal_to<>> texts_;
   std::set<std::string, std::less<>> warned_;
 };
 

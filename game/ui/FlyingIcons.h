@@ -15,6 +15,8 @@
 //    draws use the runtime's generator.
 //  - The flight lives in the tween system: a scene load ends it silently. Kill(true) on the
 //    returned handle lands everything at once.
+//  - Flights are made on the game thread; their state is pooled, so a flight allocates nothing
+//    of its own once the pool has served flights of its size.
 
 #include <functional>
 #include <vector>
@@ -74,14 +76,20 @@ class FlyingIcons {
     bool redrawPivot = false;
     /// Maps the flight's progress 0..1 to the curve parameter; empty: linear.
     engine::AnimationCurve progressCurve;
+    /// When progressCurve is empty: a curve to copy instead, read during Fly only (a
+    /// component's own field, so a flight does not copy it into a fresh curve of its own).
+    const engine::AnimationCurve* progressCurveFrom = nullptr;
     /// Each icon's scale is its own scale times a factor drawn from [x, y] ...
     engine::Vector2 scaleRange{1.0f, 1.0f};
     /// ... times this curve over the progress on x and y (empty: 1).
     engine::AnimationCurve scaleCurve;
+    /// When scaleCurve is empty: a curve to copy instead, read during Fly only.
+    const engine::AnimationCurve* scaleCurveFrom = nullptr;
     /// What each landing raises.
     Landing landing = Landing::OneItemAdded;
-    /// Called once after the finalise of the last landing.
-    std::function<void()> onComplete;
+    /// Called once after the finalise of the last landing (kept in place up to the tween
+    /// callback's inline size, so a flight's completion allocates nothing).
+    engine::TweenCallback onComplete;
   };
 
   /// Starts a flight (see the rules above); returns the flight's sequence.

@@ -107,6 +107,18 @@ TEST_F(AnimatorTest, EventRecordStaysBoundedAndKeepsTheNewest) {
   EXPECT_EQ(events.front().value, static_cast<float>(10000 - events.size()));
 }
 
+TEST_F(AnimatorTest, AWrappedRecordKeepsEachEventsOwnName) {
+  // Dropped events' names are reused for new ones of other lengths.
+  auto name = [](int i) {
+    return (i % 2 ? "Fire" : "AVeryLongTriggerNameBeyondTheBuffer") + std::to_string(i);
+  };
+  for (int i = 0; i < 2000; ++i) anim.SetTrigger(name(i));
+  const auto& events = anim.Events();
+  const int first = 2000 - static_cast<int>(events.size());
+  for (size_t k = 0; k < events.size(); ++k)
+    ASSERT_EQ(events[k].name, name(first + static_cast<int>(k))) << k;
+}
+
 TEST(AnimatorContent, RegisteredAnimatorIsBuiltFromContentWithItsFields) {
   RegisterAnimComponents();
   RegisterAnimComponents();  // harmless twice

@@ -197,6 +197,19 @@ TEST_F(AudioTest, RecordKeepsTheNewestEntries) {
   EXPECT_TRUE(audio.Calls().empty());
 }
 
+TEST_F(AudioTest, AWrappedRecordKeepsEachEntrysOwnClipInOrder) {
+  // Past the bound, entries reuse dropped texts of other lengths: none may keep a stale tail.
+  auto clip = [](size_t i) {
+    return (i % 3 == 0 ? "a_long_clip_name_past_the_small_buffer_" : "s") + std::to_string(i);
+  };
+  const size_t total = 3 * AudioSystem::kMaxCalls + 7;
+  for (size_t i = 0; i < total; ++i) audio.PlayOneShot(clip(i));
+  const auto& calls = audio.Calls();
+  ASSERT_FALSE(calls.empty());
+  const size_t first = total - calls.size();
+  for (size_t k = 0; k < calls.size(); ++k) ASSERT_EQ(calls[k].clip, clip(first + k)) << k;
+}
+
 TEST(AudioContent, SourceReadsItsFields) {
   RegisterAudioComponents();
   Runtime runtime;

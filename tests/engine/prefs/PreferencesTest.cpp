@@ -196,6 +196,27 @@ TEST_F(PreferencesFileTest, FlushedValuesAreReadBackOnOpen) {
   EXPECT_EQ(prefs->GetString("retyped", "d"), "d");
 }
 
+TEST_F(PreferencesFileTest, AStringOverwrittenInPlaceIsSavedAtItsLatestLength) {
+  // Timers overwrite their stored text in place; each write must still reach the file.
+  const std::string longer(300, 'y');
+  {
+    auto prefs = Preferences::OpenFile(file_);
+    prefs->SetString("40001", "short");
+    EXPECT_TRUE(prefs->Flush());
+    prefs->SetString("40001", longer);
+    EXPECT_EQ(prefs->GetStringView("40001"), longer);
+    EXPECT_TRUE(prefs->IsDirty()) << "an overwrite after a flush is a change to save";
+    EXPECT_TRUE(prefs->Flush());
+    prefs->SetString("40001", "tiny");
+    EXPECT_EQ(prefs->GetString("40001"), "tiny") << "no tail of the longer text is left";
+  }
+  auto prefs = Preferences::OpenFile(file_);
+  EXPECT_EQ(prefs->GetString("40001"), "tiny");
+  EXPECT_EQ(prefs->GetStringView("missing", "0"), "0");
+  prefs->SetInt("40001", 3);
+  EXPECT_EQ(prefs->GetStringView("40001", "d"), "d") << "another type reads as the default";
+}
+
 TEST_F(PreferencesFileTest, DeletionsStayDeletedAfterReopen) {
   {
     auto prefs = Preferences::OpenFile(file_);

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/routines/RoutineFramePool.h"
 #include "engine/routines/RoutineScheduler.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Runtime.h"
@@ -50,6 +51,22 @@ class Host : public Component {
     co_await WaitForEndOfFrame{};
     log.push_back("end of frame");
   }
+  struct Guard {
+    std::vector<std::string>& log;
+    ~Guard() { log.push_back("guard gone"); }
+  };
+  Routine Guarded(int n) {
+    Guard guard{log};
+    log.push_back("start " + std::to_string(n));
+    for (;;) {
+      co_await WaitForNextFrame{};
+      log.push_back("tick " + std::to_string(n));
+    }
+  }
+  Routine While() {
+    co_await WaitWhile{[this] { return !flag; }};
+    log.push_back("while");
+  }
   Routine Forever() {
     for (;;) {
       co_await WaitForNextFrame{};
@@ -96,6 +113,37 @@ TEST_F(Routines, ARoutineWaitsForTheRoutineItStarts) {
       << "the parent goes on in the same pass its child finished";
   host.StartRoutine(host.ParentOfInstant());
   EXPECT_EQ(host.log.back(), "after instant") << "a child that never waits does not suspend";
+}
+
+TEST_F(Routines, WaitWhileResumesOnceTheConditionNoLongerHolds) {
+  host.StartRoutine(host.While());
+  runtime.RunFrames(3, 0.02f);
+  EXPECT_TRUE(host.log.empty());
+  host.flag = true;
+  runtime.Frame(0.02f);
+  EXPECT_EQ(host.log, (std::vector<std::string>{"while"}));
+}
+
+TEST_F(Routines, ARoutineStoppedMidwayGivesItsFrameAndSlotToTheNextWithoutMixingThem) {
+  RoutineHandle first = host.StartRoutine(host.Guarded(1));
+  runtime.Frame(0.02f);
+  const size_t keptBefore = RoutineFramePool::KeptBlocks();
+  host.StopRoutine(first);
+  runtime.Frame(0.02f);
+  EXPECT_EQ(host.log, (std::vector<std::string>{"start 1", "tick 1", "guard gone"}))
+      << "stopping destroys the frame's locals at once";
+  EXPECT_EQ(RoutineFramePool::KeptBlocks(), keptBefore + 1) << "the frame is kept for reuse";
+
+  host.log.clear();
+  RoutineHandle second = host.StartRoutine(host.Guarded(2));
+  EXPECT_EQ(RoutineFramePool::KeptBlocks(), keptBefore) << "the next routine takes it";
+  EXPECT_NE(first, second);
+  EXPECT_FALSE(runtime.Routines().IsRunning(first));
+  host.StopRoutine(first);  // a stale handle must not reach the routine now in its slot
+  runtime.RunFrames(2, 0.02f);
+  EXPECT_TRUE(runtime.Routines().IsRunning(second));
+  EXPECT_EQ(host.log, (std::vector<std::string>{"start 2", "tick 2", "tick 2"}))
+      << "the reused frame starts from the beginning with its own locals";
 }
 
 TEST_F(Routines, EndOfFrameWaitsResumeAfterTheFramesRoutinePass) {

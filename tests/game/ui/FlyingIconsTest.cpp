@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -114,10 +115,15 @@ TEST_F(FlyingIconsTest, AnIconFollowsTheQuadraticCurveShapedByTheProgressCurve) 
   struct Case {
     const char* what;
     engine::AnimationCurve curve;
+    bool borrowed;  // lent through progressCurveFrom and gone right after the start
   };
+  // Flights run one after another, so later ones reuse the earlier ones' pooled state: none may
+  // fly on a curve left from before.
   const Case cases[] = {
-      {"linear progress", engine::AnimationCurve()},
-      {"a curve that holds the start", engine::AnimationCurve::Constant(0.0f, 1.0f, 0.0f)},
+      {"linear progress", engine::AnimationCurve(), false},
+      {"a curve that holds the start", engine::AnimationCurve::Constant(0.0f, 1.0f, 0.0f), false},
+      {"a borrowed curve", engine::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 0.5f), true},
+      {"linear again", engine::AnimationCurve(), false},
   };
   const engine::Vector2 start{150.0f, 400.0f};
   const engine::Vector2 end = gold_->icon->GetComponent<engine::RectTransform>()->ScreenPosition();
@@ -129,9 +135,14 @@ TEST_F(FlyingIconsTest, AnIconFollowsTheQuadraticCurveShapedByTheProgressCurve) 
     flight.start = start;
     flight.durationRange = {1.0f, 1.0f};
     flight.pivotOffsetMin = flight.pivotOffsetMax = {300.0f, 200.0f};
-    flight.progressCurve = c.curve;
+    auto lent = std::make_unique<engine::AnimationCurve>(c.curve);
+    if (c.borrowed)
+      flight.progressCurveFrom = lent.get();
+    else
+      flight.progressCurve = c.curve;
     const int before = gold_->DisplayedValue();
     FlyingIcons::Fly(flight);
+    lent.reset();
     engine::GameObject* icon = FirstIcon();
     ASSERT_NE(icon, nullptr);
     EXPECT_NEAR(ScreenPos(*icon).x, start.x, 1e-3f) << "placed at the start before any step";
@@ -151,6 +162,38 @@ TEST_F(FlyingIconsTest, AnIconFollowsTheQuadraticCurveShapedByTheProgressCurve) 
     EXPECT_EQ(IconsInFlight(), 0);
     EXPECT_EQ(gold_->DisplayedValue(), before + 1);
   }
+}
+
+TEST_F(FlyingIconsTest, AKilledFlightNeverLandsOrCompletesAndTheNextFlightsDo) {
+  int added = 0, killedCompletions = 0, completions = 0;
+  engine::Subscription onAdded(TopPanel::OnCurrencyOneItemAdded, [&](Currency) { ++added; });
+  FlyingIcons::Settings killed;
+  killed.currency = Currency::Gold;
+  killed.count = 4;
+  killed.durationRange = {1.0f, 1.0f};
+  killed.onComplete = [&] { ++killedCompletions; };
+  engine::Tween first = FlyingIcons::Fly(killed);
+  Run(0.3f);
+  first.Kill();
+
+  // Flights started after the kill, one of them from another's completion, may take the killed
+  // flight's state; the killed flight's callbacks must not reach them.
+  FlyingIcons::Settings next;
+  next.currency = Currency::Gold;
+  next.count = 3;
+  next.durationRange = {0.5f, 0.5f};
+  next.onComplete = [&] {
+    ++completions;
+    FlyingIcons::Settings chained = next;
+    chained.count = 2;
+    chained.onComplete = [&] { ++completions; };
+    FlyingIcons::Fly(chained);
+  };
+  FlyingIcons::Fly(next);
+  Run(2.0f);
+  EXPECT_EQ(killedCompletions, 0);
+  EXPECT_EQ(completions, 2);
+  EXPECT_EQ(added, 3 + 2) << "only the live flights' units land";
 }
 
 TEST_F(FlyingIconsTest, NothingToFlyStillFinalisesAndCompletes) {
