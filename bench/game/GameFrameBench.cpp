@@ -77,14 +77,16 @@ void BM_TenMinuteBotRun(benchmark::State& state) {
     {
       app::Bot bot(island.Runtime(), [](const std::string&) {});
       state.ResumeTiming();
-      // SEVEN_BENCH_TRACE=N prints where the first N allocations of the run come from.
-      if (const char* traces = std::getenv("SEVEN_BENCH_TRACE"))
-        bench::TraceAllocations(std::atoi(traces));
+      // SEVEN_BENCH_TRACE=N prints where the first N allocations of the steady frames come from.
+      const char* traces = std::getenv("SEVEN_BENCH_TRACE");
       const long before = bench::AllocationCount();
       long afterStart = before;
       for (int frame = 0; frame < kFrames; ++frame) {
         // The first minute loads the island and fills the pools; the rest is the steady game.
-        if (frame == kStartFrames) afterStart = bench::AllocationCount();
+        if (frame == kStartFrames) {
+          afterStart = bench::AllocationCount();
+          if (traces) bench::TraceAllocations(std::atoi(traces));
+        }
         island.Runtime().Frame(1.0f / 60.0f);
         bot.AfterFrame();
       }
