@@ -14,6 +14,7 @@
 // Proxies far wider than the average are kept on a list of their own, so one long wall neither
 // makes the cells coarse nor sits in hundreds of them. Internal to the physics module.
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <limits>
@@ -81,6 +82,67 @@ class Broadphase {
     OverlapsOfWide(fn, movedOnly);
   }
 
+  /// For the closest hit along a ray from `origin` along `direction` within `reach`, whose
+  /// bounds are [lo, hi]: calls fn(proxy) for the active proxies whose bounds meet them, each at
+  /// most once, nearest cells first; fn returns the distance of the closest hit so far (or
+  /// `reach`), and cells wholly beyond it are not visited.
+  template <class Fn>
+  void ForEachAlongRay(const float origin[3], const float direction[3], float reach,
+                       const float lo[3], const float hi[3], Fn&& fn) {
+    Refresh();
+    const Box q = ToBox(lo, hi);
+    float best = reach;
+    for (uint32_t s : loose_)
+      if (Meet(boxes_[s], q)) best = fn(static_cast<const BroadphaseProxy&>(proxies_[s]));
+    for (uint32_t s : wide_)
+      if (Meet(boxes_[s], q)) best = fn(static_cast<const BroadphaseProxy&>(proxies_[s]));
+    if (++stamp_ == 0) {
+      std::fill(visited_.begin(), visited_.end(), 0u);
+      stamp_ = 1;
+    }
+    if (visited_.size() < proxies_.size()) visited_.resize(proxies_.size(), 0u);
+    // Walk the cells the ray's shadow on the grid crosses, in order. Coordinates outside the
+    // grid fall in its edge cells, as Cell() puts them, so the walk needs no clipping.
+    const float ou = origin[axisU_];
+    const float ov = origin[axisV_];
+    const float du = direction[axisU_];
+    const float dv = direction[axisV_];
+    int u = CellU(ou);
+    int v = CellV(ov);
+    const int stepU = du > 0.0f ? 1 : -1;
+    const int stepV = dv > 0.0f ? 1 : -1;
+    // The distance along the ray at which it crosses into the next cell on each axis.
+    auto crossing = [](float o, float d, int cell, int step, int cells, float originAxis,
+                       float scale) {
+      if (d == 0.0f || scale == 0.0f) return kInf;
+      const int next = step > 0 ? cell + 1 : cell;
+      if (next <= 0 || next >= cells) return kInf;
+      return (originAxis + static_cast<float>(next) / scale - o) / d;
+    };
+    for (;;) {
+      const float tu = crossing(ou, du, u, stepU, cellsU_, originU_, scaleU_);
+      const float tv = crossing(ov, dv, v, stepV, cellsV_, originV_, scaleV_);
+      const float tExit = tu < tv ? tu : tv;
+      const size_t cell =
+          static_cast<size_t>(v) * static_cast<size_t>(cellsU_) + static_cast<size_t>(u);
+      for (uint32_t k = cellBegin_[cell]; k < cellBegin_[cell + 1]; ++k) {
+        const Entry& e = cellEntries_[k];
+        if (!Meet(e.box, q) || visited_[e.slot] == stamp_) continue;
+        visited_[e.slot] = stamp_;
+        best = fn(static_cast<const BroadphaseProxy&>(proxies_[e.slot]));
+      }
+      // A hit lies in the cell holding its point, so one before this cell's end ends the walk,
+      // and so does the end of the ray; both with room for rounding in where the cell ends.
+      const float slop = kRayCellSlop * (1.0f + tExit);
+      if (!(tExit < kInf) || tExit > reach + slop || best < tExit - slop) break;
+      if (tu < tv) {
+        u += stepU;
+      } else {
+        v += stepV;
+      }
+    }
+  }
+
   /// Calls fn(proxy) once for every active proxy whose bounds meet [lo, hi] on all three axes.
   template <class Fn>
   void ForEachInBox(const float lo[3], const float hi[3], Fn&& fn) {
@@ -106,6 +168,7 @@ class Broadphase {
     uint32_t slot;
   };
   static constexpr float kInf = std::numeric_limits<float>::infinity();
+  static constexpr float kRayCellSlop = 1e-3f;
   // What the grid's entries of a slot hold once it leaves the grid: it meets nothing.
   static constexpr Box kEmptyBox{{kInf, kInf, kInf}, {-kInf, -kInf, -kInf}};
   // The cells a proxy covers; u0 < 0: none.
@@ -248,7 +311,9 @@ class Broadphase {
   std::vector<uint32_t> wide_;
   std::vector<Entry> cellEntries_;  // by cell: copies of the gridded proxies' boxes
   std::vector<uint32_t> cellBegin_ = {0, 0};
-  std::vector<uint32_t> cursor_;  // Rebuild's scratch
+  std::vector<uint32_t> cursor_;   // Rebuild's scratch
+  std::vector<uint32_t> visited_;  // by slot: the last ray walk that met it
+  uint32_t stamp_ = 0;
   size_t griddedCount_ = 0;
   int axisU_ = 0;
   int axisV_ = 2;

@@ -93,8 +93,12 @@ void PhysicsWorld::CollectRayHits(const Vector3& origin, const Vector3& directio
   RayBox(origin, direction, maxDistance, lo, hi);
   float limit = maxDistance;
   const RaySlabs slabs(origin, direction);
-  broadphase_.ForEachInBox(lo, hi, [&](const BroadphaseProxy& proxy) {
-    if (!slabs.MayHit(proxy, limit) || !Accepts(proxy, layerMask, includeTriggers, ignore)) return;
+  // The prober's own volume, known by its slot without reading it.
+  const uint32_t ignoreSlot = ignore && ignore->world_ == this ? ignore->slot_ : UINT32_MAX;
+  auto test = [&](const BroadphaseProxy& proxy) {
+    if (proxy.slot == ignoreSlot || !slabs.MayHit(proxy, limit) ||
+        !Accepts(proxy, layerMask, includeTriggers, ignore))
+      return;
     float distance = 0.0f;
     Vector3 normal;
     if (!RaycastShape(shapes_[proxy.slot], origin, direction, limit, distance, normal)) return;
@@ -113,7 +117,18 @@ void PhysicsWorld::CollectRayHits(const Vector3& origin, const Vector3& directio
         candidates_.front() = c;
     }
     limit = candidates_.front().hit.distance;
-  });
+  };
+  if (closestOnly) {
+    // Nearest cells first: the walk stops once a hit lies before the next cell.
+    const float o[3] = {origin.x, origin.y, origin.z};
+    const float d[3] = {direction.x, direction.y, direction.z};
+    broadphase_.ForEachAlongRay(o, d, maxDistance, lo, hi, [&](const BroadphaseProxy& proxy) {
+      test(proxy);
+      return limit;
+    });
+  } else {
+    broadphase_.ForEachInBox(lo, hi, test);
+  }
   if (!closestOnly) {
     std::sort(candidates_.begin(), candidates_.end(), [](const Candidate& a, const Candidate& b) {
       return a.hit.distance != b.hit.distance ? a.hit.distance < b.hit.distance : a.id < b.id;

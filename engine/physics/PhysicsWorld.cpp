@@ -317,15 +317,18 @@ void PhysicsWorld::DiffPairs() {
   exitCalls_.clear();
   enterCalls_.clear();
   stayCalls_.clear();
-  auto call = [this](const Pair& p, size_t index) {
+  // Handles only matter to exits; leaving them out spares reading every staying collider.
+  auto call = [this](const Pair& p, size_t index, bool withHandles = false) {
     const Slot& a = slots_[p.slotA];
     const Slot& b = slots_[p.slotB];
     PendingCall c;
     c.key = p.key;
     c.a = a.collider;
     c.b = b.collider;
-    c.handleA = a.collider->GetHandle();
-    c.handleB = b.collider->GetHandle();
+    if (withHandles) {
+      c.handleA = a.collider->GetHandle();
+      c.handleB = b.collider->GetHandle();
+    }
     c.slotA = p.slotA;
     c.slotB = p.slotB;
     c.idA = a.id;
@@ -343,7 +346,7 @@ void PhysicsWorld::DiffPairs() {
   size_t j = 0;
   while (i < pairs_.size() || j < current_.size()) {
     if (j == current_.size() || (i < pairs_.size() && pairs_[i].key < current_[j].key)) {
-      exitCalls_.push_back(call(pairs_[i], UINT32_MAX));
+      exitCalls_.push_back(call(pairs_[i], UINT32_MAX, true));
       ++i;
     } else if (i == pairs_.size() || current_[j].key < pairs_[i].key) {
       enterCalls_.push_back(call(current_[j], j));
@@ -399,11 +402,16 @@ void PhysicsWorld::DeliverCall(CallKind kind, const PendingCall& pending) {
     Collider* self = side == 0 ? call.a : call.b;
     Collider* other = side == 0 ? call.b : call.a;
     const uint8_t bit = side == 0 ? 1 : 2;
-    // Checked per side: the first side's handler may have changed everything.
-    if (!SideIsLive(self, side == 0 ? call.slotA : call.slotB, side == 0 ? call.idA : call.idB))
-      continue;
+    const uint32_t slot = side == 0 ? call.slotA : call.slotB;
+    const uint32_t id = side == 0 ? call.idA : call.idB;
     // An object holding nothing but this collider has nobody to tell (colliders hear nothing).
-    const bool heard = self->gameObject().Components().size() > 1;
+    // Asked through the slot, so a side nobody hears costs no look at its collider.
+    const bool registered =
+        slot < slots_.size() && slots_[slot].collider == self && slots_[slot].id == id;
+    const bool heard = registered && slots_[slot].owner->Components().size() > 1;
+    if (kind == CallKind::Stay && !heard) continue;
+    // Checked per side: the first side's handler may have changed everything.
+    if (!SideIsLive(self, slot, id)) continue;
     switch (kind) {
       case CallKind::Exit:
         // The pair is gone, so the other side may be too (a scene loaded by a handler).

@@ -140,7 +140,9 @@ TEST(PhysicsBroadphase, ClosestHitsMatchTestingEveryCollider) {
   std::uniform_real_distribution<float> angle(0.0f, 6.2831853f);
   int hits = 0;
   for (int i = 0; i < 300; ++i) {
-    const Vector3 origin = t.Spot(150, 40);
+    // Some rays start well outside the colliders' spread, beyond the grid's edge cells.
+    const Vector3 origin =
+        i % 4 == 1 ? Vector3{t.Uniform(-80, 230), 0, t.Uniform(-40, 80)} : t.Spot(150, 40);
     const float a = angle(rng);
     const Vector3 dir{std::cos(a), 0.1f * std::sin(3 * a), std::sin(a)};
     const Vector3 unit = dir.Normalized();
