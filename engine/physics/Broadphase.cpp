@@ -35,6 +35,7 @@ void Broadphase::Add(const BroadphaseProxy& proxy) {
     present_.resize(n, 0);
     queued_.resize(n, 0);
     moved_.resize(n, 0);
+    filedKind_.resize(n, 0);
   }
   Unlist(slot);
   proxies_[slot] = proxy;
@@ -109,7 +110,7 @@ void Broadphase::Place(uint32_t slot) {
     state_[slot] = State::Wide;
     rank_[slot] = static_cast<uint32_t>(wide_.size());
     wide_.push_back(slot);
-  } else if (built_ && gridSpan_[slot].Holds(SpanOf(box))) {
+  } else if (built_ && gridSpan_[slot].Holds(SpanOf(box)) && filedKind_[slot] == KindOf(p)) {
     // Still within the cells the grid lists it in (a slot taken again may even find its old
     // ones): a pair or hit is reported in a cell both sides really cover, so extra cells only
     // cost a look.
@@ -275,15 +276,44 @@ void Broadphase::Rebuild() {
   cellEntries_.resize(begin[cellCount]);
   KeepRoom(cursor_, cellCount);
   cursor_.assign(cellBegin_.begin(), cellBegin_.end() - 1);
-  uint32_t* cursor = cursor_.data();
-  Entry* entries = cellEntries_.data();
+  KeepRoom(cellGroups_, begin[cellCount]);
+  cellGroups_.resize(begin[cellCount]);
+  // Filled kind by kind, so each cell holds its entries in runs of one kind.
+  KeepRoom(order_, gridded);
+  order_.clear();
   for (size_t i = 0; i < n; ++i) {
     if (state_[i] != State::Gridded) continue;
+    filedKind_[i] = KindOf(proxies_[i]);
+    order_.push_back(static_cast<uint32_t>(i));
+  }
+  std::sort(order_.begin(), order_.end(), [this](uint32_t a, uint32_t b) {
+    return filedKind_[a] != filedKind_[b] ? filedKind_[a] < filedKind_[b] : a < b;
+  });
+  uint32_t* cursor = cursor_.data();
+  Entry* entries = cellEntries_.data();
+  Group* groups = cellGroups_.data();
+  for (uint32_t i : order_) {
     const Span s = gridSpan_[i];
-    const Entry e{boxes_[i], static_cast<uint32_t>(i)};
+    const Entry e{boxes_[i], i};
+    const BroadphaseProxy& p = proxies_[i];
+    const Group g{p.pairMask, 0, p.layer, p.trigger};
     for (int v = s.v0; v <= s.v1; ++v) {
       uint32_t* row = cursor + static_cast<size_t>(v) * cellsU;
-      for (int u = s.u0; u <= s.u1; ++u) entries[row[u]++] = e;
+      for (int u = s.u0; u <= s.u1; ++u) {
+        groups[row[u]] = g;
+        entries[row[u]++] = e;
+      }
+    }
+  }
+  // Each entry learns where its run ends within its cell.
+  for (size_t c = 0; c < cellCount; ++c) {
+    const uint32_t first = begin[c];
+    const uint32_t m = begin[c + 1] - first;
+    for (uint32_t k = m; k-- > 0;) {
+      Group& g = groups[first + k];
+      const bool sameAsNext = k + 1 < m && filedKind_[entries[first + k].slot] ==
+                                               filedKind_[entries[first + k + 1].slot];
+      g.runEnd = sameAsNext ? groups[first + k + 1].runEnd : k + 1;
     }
   }
 }

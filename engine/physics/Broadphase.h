@@ -53,8 +53,9 @@ class Broadphase {
   /// Clears every proxy's `moved`.
   void ClearMoved();
 
-  /// Calls fn(a, b) once for every two active proxies whose bounds meet or touch; with
-  /// `movedOnly`, only for those where at least one side has `moved` set.
+  /// Calls fn(a, b) once for every two active proxies whose bounds meet or touch, except that
+  /// two that can never pair (both solid, or a layer outside the other's pair layers) may be
+  /// left out; with `movedOnly`, only for those where at least one side has `moved` set.
   template <class Fn>
   void ForEachOverlap(Fn&& fn, bool movedOnly = false) {
     Refresh();
@@ -167,6 +168,21 @@ class Broadphase {
     Box box;
     uint32_t slot;
   };
+  // What decides whether an entry can pair at all, beside each entry of a cell (filled in
+  // that order by the rebuild), and where the entry's run of its kind ends within the cell.
+  struct Group {
+    uint32_t pairMask;
+    uint32_t runEnd;
+    uint8_t layer;
+    bool trigger;
+  };
+  static bool CanPair(const Group& a, const Group& b) {
+    return (a.trigger || b.trigger) && ((a.pairMask >> b.layer) & (b.pairMask >> a.layer) & 1u);
+  }
+  static uint64_t KindOf(const BroadphaseProxy& p) {
+    return (static_cast<uint64_t>(p.pairMask) << 32) | (static_cast<uint64_t>(p.layer) << 1) |
+           (p.trigger ? 1u : 0u);
+  }
   static constexpr float kInf = std::numeric_limits<float>::infinity();
   static constexpr float kRayCellSlop = 1e-3f;
   // What the grid's entries of a slot hold once it leaves the grid: it meets nothing.
@@ -229,17 +245,26 @@ class Broadphase {
   template <class Fn>
   void SweepCells(Fn& fn, bool movedOnly) {
     const Entry* entries = cellEntries_.data();
+    const Group* groups = cellGroups_.data();
     const uint8_t* moved = moved_.data();
     for (int v = 0; v < cellsV_; ++v) {
       for (int u = 0; u < cellsU_; ++u) {
         const size_t cell =
             static_cast<size_t>(v) * static_cast<size_t>(cellsU_) + static_cast<size_t>(u);
         const Entry* e = entries + cellBegin_[cell];
+        const Group* g = groups + cellBegin_[cell];
         const size_t m = cellBegin_[cell + 1] - cellBegin_[cell];
         for (size_t i = 0; i < m; ++i) {
           const Box& a = e[i].box;
           const bool skipUnmoved = movedOnly && !moved[e[i].slot];
+          const Group& ga = g[i];
           for (size_t j = i + 1; j < m; ++j) {
+            // Entries of a cell come in runs of one kind; a kind that cannot pair with this
+            // one is passed over whole (a crowd of hulls that ignore each other costs a look).
+            if (!CanPair(ga, g[j])) {
+              j = g[j].runEnd - 1;
+              continue;
+            }
             const Box& b = e[j].box;
             if ((skipUnmoved && !moved[e[j].slot]) || !Meet(a, b)) continue;
             // A pair sharing several cells is reported in the one holding its low corner.
@@ -309,7 +334,10 @@ class Broadphase {
   std::vector<uint32_t> movedList_;
   std::vector<uint32_t> loose_;
   std::vector<uint32_t> wide_;
-  std::vector<Entry> cellEntries_;  // by cell: copies of the gridded proxies' boxes
+  std::vector<Entry> cellEntries_;   // by cell: copies of the gridded proxies' boxes
+  std::vector<Group> cellGroups_;    // beside cellEntries_
+  std::vector<uint64_t> filedKind_;  // by slot: KindOf as of the rebuild
+  std::vector<uint32_t> order_;      // Rebuild's scratch: slots by kind
   std::vector<uint32_t> cellBegin_ = {0, 0};
   std::vector<uint32_t> cursor_;   // Rebuild's scratch
   std::vector<uint32_t> visited_;  // by slot: the last ray walk that met it
