@@ -245,6 +245,15 @@ void BM_PhysicsStep(benchmark::State& state) {
 }
 BENCHMARK(BM_PhysicsStep)->Unit(benchmark::kMicrosecond);
 
+// Seconds of `part` by the steady clock: the parts below are timed by hand, as pausing the
+// benchmark's timers costs more than a ray on some machines.
+template <class Part>
+double Seconds(Part&& part) {
+  const auto t0 = std::chrono::steady_clock::now();
+  part();
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+}
+
 // The collision part alone: move and find, diff and deliver the pairs.
 void BM_PhysicsCollision(benchmark::State& state) {
   Workload w(true);
@@ -253,13 +262,11 @@ void BM_PhysicsCollision(benchmark::State& state) {
     w.Collide();
   }
   for (auto _ : state) {
-    state.PauseTiming();
     w.Move();
-    state.ResumeTiming();
-    w.Collide();
+    state.SetIterationTime(Seconds([&] { w.Collide(); }));
   }
 }
-BENCHMARK(BM_PhysicsCollision)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PhysicsCollision)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 // The 100 probe rays after a real step each time (the step is not timed), so the rays meet a
 // world that has just moved, as in the workload; arg 1 re-reads the changed transforms first
@@ -272,14 +279,12 @@ void BM_PhysicsRays(benchmark::State& state) {
   }
   double distanceSum = 0;
   for (auto _ : state) {
-    state.PauseTiming();
     w.Move();
     w.Collide();
-    state.ResumeTiming();
-    benchmark::DoNotOptimize(w.Rays(distanceSum));
+    state.SetIterationTime(Seconds([&] { benchmark::DoNotOptimize(w.Rays(distanceSum)); }));
   }
 }
-BENCHMARK(BM_PhysicsRays)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PhysicsRays)->Arg(1)->Arg(0)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 // Registering many colliders at once (a big scene loading): each registration must cost the
 // same however many came before. Arg: the number of colliders; the objects are made untimed.
