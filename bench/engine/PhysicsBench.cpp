@@ -20,6 +20,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "bench/engine/AllocationCounter.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/SphereCollider.h"
@@ -174,9 +175,14 @@ void BM_PhysicsWorkload(benchmark::State& state) {
       return std::chrono::duration<double, std::micro>(b - a).count();
     };
     std::vector<double> step, collision, rays;
+    step.reserve(kTimedSteps);
+    collision.reserve(kTimedSteps);
+    rays.reserve(kTimedSteps);
     Fingerprint f;
     double distanceSum = 0;
+    long allocations = 0;
     for (int s = 0; s < kTimedSteps; ++s) {
+      const long allocationsBefore = bench::AllocationCount();
       const auto t0 = Clock::now();
       w.Move();
       const auto t1 = Clock::now();
@@ -184,6 +190,7 @@ void BM_PhysicsWorkload(benchmark::State& state) {
       const auto t2 = Clock::now();
       const int hits = w.Rays(distanceSum);
       const auto t3 = Clock::now();
+      allocations += bench::AllocationCount() - allocationsBefore;
       step.push_back(micros(t0, t3));
       collision.push_back(micros(t1, t2));
       rays.push_back(micros(t2, t3));
@@ -203,6 +210,7 @@ void BM_PhysicsWorkload(benchmark::State& state) {
     state.counters["step_us"] = Median(step);
     state.counters["collision_us"] = Median(collision);
     state.counters["rays_us"] = Median(rays);
+    state.counters["allocs/step"] = static_cast<double>(allocations) / n;
     state.counters["pairs"] = f.pairs;
     state.counters["mover_pairs"] = f.moverPairs;
     state.counters["enters"] = f.enters;
@@ -212,9 +220,10 @@ void BM_PhysicsWorkload(benchmark::State& state) {
     std::printf(
         "physics workload (auto sync %s): median step %.1f us, collision %.1f us, rays %.1f us; "
         "fingerprint: %.2f pairs (%.2f with a mover), %.2f enters, %.2f exits, %.2f of 100 rays "
-        "hit, mean hit distance %.3f\n",
+        "hit, mean hit distance %.3f; %.3f heap allocations per step\n",
         autoSync ? "on" : "off", Median(step), Median(collision), Median(rays), f.pairs,
-        f.moverPairs, f.enters, f.exits, f.rayHits, f.hitDistance);
+        f.moverPairs, f.enters, f.exits, f.rayHits, f.hitDistance,
+        static_cast<double>(allocations) / n);
   }
 }
 BENCHMARK(BM_PhysicsWorkload)->Arg(1)->Arg(0)->Iterations(1)->Unit(benchmark::kMillisecond);
@@ -236,6 +245,15 @@ void BM_PhysicsStep(benchmark::State& state) {
 }
 BENCHMARK(BM_PhysicsStep)->Unit(benchmark::kMicrosecond);
 
+// Seconds of `part` by the steady clock: the parts below are timed by hand, as pausing the
+// benchmark's timers costs more than a ray on some machines.
+template <class Part>
+double Seconds(Part&& part) {
+  const auto t0 = std::chrono::steady_clock::now();
+  part();
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+}
+
 // The collision part alone: move and find, diff and deliver the pairs.
 void BM_PhysicsCollision(benchmark::State& state) {
   Workload w(true);
@@ -244,13 +262,11 @@ void BM_PhysicsCollision(benchmark::State& state) {
     w.Collide();
   }
   for (auto _ : state) {
-    state.PauseTiming();
     w.Move();
-    state.ResumeTiming();
-    w.Collide();
+    state.SetIterationTime(Seconds([&] { w.Collide(); }));
   }
 }
-BENCHMARK(BM_PhysicsCollision)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PhysicsCollision)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 // The 100 probe rays after a real step each time (the step is not timed), so the rays meet a
 // world that has just moved, as in the workload; arg 1 re-reads the changed transforms first
@@ -263,14 +279,12 @@ void BM_PhysicsRays(benchmark::State& state) {
   }
   double distanceSum = 0;
   for (auto _ : state) {
-    state.PauseTiming();
     w.Move();
     w.Collide();
-    state.ResumeTiming();
-    benchmark::DoNotOptimize(w.Rays(distanceSum));
+    state.SetIterationTime(Seconds([&] { benchmark::DoNotOptimize(w.Rays(distanceSum)); }));
   }
 }
-BENCHMARK(BM_PhysicsRays)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PhysicsRays)->Arg(1)->Arg(0)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 // Registering many colliders at once (a big scene loading): each registration must cost the
 // same however many came before. Arg: the number of colliders; the objects are made untimed.

@@ -26,6 +26,11 @@ void Collider::ShapeChanged() {
   if (world_) world_->Refresh(*this);
 }
 
+void Collider::SetPairLayers(int mask) {
+  pairLayers_ = mask;
+  if (world_) world_->Refresh(*this);
+}
+
 int Collider::Layer() const {
   return gameObject().Layer();
 }
@@ -33,6 +38,7 @@ int Collider::Layer() const {
 void Collider::Fields(FieldVisitor& v) {
   v.Field("center", center_);
   v.Field("isTrigger", isTrigger_);
+  v.Field("pairLayers", pairLayers_);
   if (v.IsReading() && world_) world_->Refresh(*this);
 }
 

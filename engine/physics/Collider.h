@@ -32,6 +32,12 @@ class Collider : public Component {
   void SetCenter(const Vector3& center);
   /// Physics layer (0 to 31): the owner object's layer.
   int Layer() const;
+  /// Layers this collider forms pairs with, as a mask (every layer by default). A pair needs
+  /// each side's layer in the other's mask, on top of the world's layer rules: a sensor that
+  /// only cares about one kind of volume leaves the rest of a crowded sea alone. Queries ignore
+  /// it. Takes effect at the next physics step.
+  int PairLayers() const { return pairLayers_; }
+  void SetPairLayers(int mask);
 
   /// The volume in world space from the object's current transform.
   virtual WorldShape ComputeWorldShape() const = 0;
@@ -40,12 +46,17 @@ class Collider : public Component {
   /// True while the physics world knows the collider (from OnEnable to OnDisable).
   bool IsRegistered() const { return world_ != nullptr; }
 
-  /// "center" and "isTrigger"; shapes add their size fields.
+  /// "center", "isTrigger" and "pairLayers"; shapes add their size fields.
   void Fields(FieldVisitor& v) override;
   /// Registers with the physics world; the first overlap shows at the next physics step.
   void OnEnable() final;
   /// Unregisters: every pair of this collider ends now and the other sides get their exits.
   void OnDisable() final;
+  /// A collider never hears trigger calls itself (the world skips objects that hold nothing
+  /// else); its object's other components do.
+  void OnTriggerEnter(Collider&) final {}
+  void OnTriggerStay(Collider&) final {}
+  void OnTriggerExit(Collider&) final {}
 
  protected:
   /// Shapes call this whenever a size field changes so the world recomputes the volume.
@@ -56,6 +67,7 @@ class Collider : public Component {
 
   Vector3 center_;
   bool isTrigger_ = false;
+  int pairLayers_ = ~0;
   PhysicsWorld* world_ = nullptr;
   uint32_t slot_ = 0;
 };

@@ -30,6 +30,43 @@ void RayBox(const Vector3& origin, const Vector3& direction, float maxDistance, 
   }
 }
 
+// The ray's slab test against a proxy's bounds, padded so that rounding never turns away a
+// volume the exact test would hit: a cheap no before the collider and its shape are read.
+struct RaySlabs {
+  float origin[3];
+  float inverse[3];
+  bool parallel[3];
+
+  RaySlabs(const Vector3& o, const Vector3& direction) {
+    for (int i = 0; i < 3; ++i) {
+      const float d = Axis(direction, i);
+      origin[i] = Axis(o, i);
+      parallel[i] = d == 0.0f;
+      inverse[i] = parallel[i] ? 0.0f : 1.0f / d;
+    }
+  }
+
+  bool MayHit(const BroadphaseProxy& p, float maxDistance) const {
+    float enter = 0.0f;
+    float leave = maxDistance;
+    for (int i = 0; i < 3; ++i) {
+      const float pad = 1e-3f + 1e-5f * std::max(std::fabs(p.lo[i]), std::fabs(p.hi[i]));
+      const float lo = p.lo[i] - pad;
+      const float hi = p.hi[i] + pad;
+      if (parallel[i]) {
+        if (origin[i] < lo || origin[i] > hi) return false;
+        continue;
+      }
+      float t0 = (lo - origin[i]) * inverse[i];
+      float t1 = (hi - origin[i]) * inverse[i];
+      if (t0 > t1) std::swap(t0, t1);
+      enter = std::max(enter, t0);
+      leave = std::min(leave, t1);
+    }
+    return enter <= leave * (1.0f + 1e-5f) + 1e-4f;
+  }
+};
+
 }  // namespace
 
 void PhysicsWorld::PrepareQuery() {
@@ -55,8 +92,13 @@ void PhysicsWorld::CollectRayHits(const Vector3& origin, const Vector3& directio
   float hi[3];
   RayBox(origin, direction, maxDistance, lo, hi);
   float limit = maxDistance;
-  broadphase_.ForEachInBox(lo, hi, [&](const BroadphaseProxy& proxy) {
-    if (!Accepts(proxy, layerMask, includeTriggers, ignore)) return;
+  const RaySlabs slabs(origin, direction);
+  // The prober's own volume, known by its slot without reading it.
+  const uint32_t ignoreSlot = ignore && ignore->world_ == this ? ignore->slot_ : UINT32_MAX;
+  auto test = [&](const BroadphaseProxy& proxy) {
+    if (proxy.slot == ignoreSlot || !slabs.MayHit(proxy, limit) ||
+        !Accepts(proxy, layerMask, includeTriggers, ignore))
+      return;
     float distance = 0.0f;
     Vector3 normal;
     if (!RaycastShape(shapes_[proxy.slot], origin, direction, limit, distance, normal)) return;
@@ -75,7 +117,18 @@ void PhysicsWorld::CollectRayHits(const Vector3& origin, const Vector3& directio
         candidates_.front() = c;
     }
     limit = candidates_.front().hit.distance;
-  });
+  };
+  if (closestOnly) {
+    // Nearest cells first: the walk stops once a hit lies before the next cell.
+    const float o[3] = {origin.x, origin.y, origin.z};
+    const float d[3] = {direction.x, direction.y, direction.z};
+    broadphase_.ForEachAlongRay(o, d, maxDistance, lo, hi, [&](const BroadphaseProxy& proxy) {
+      test(proxy);
+      return limit;
+    });
+  } else {
+    broadphase_.ForEachInBox(lo, hi, test);
+  }
   if (!closestOnly) {
     std::sort(candidates_.begin(), candidates_.end(), [](const Candidate& a, const Candidate& b) {
       return a.hit.distance != b.hit.distance ? a.hit.distance < b.hit.distance : a.id < b.id;

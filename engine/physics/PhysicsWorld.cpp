@@ -6,6 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/VectorRoom.h"
 #include "engine/scene/GameObject.h"
 
 namespace engine {
@@ -128,7 +129,7 @@ void PhysicsWorld::OnTransformChanged(uint32_t tag) {
 void PhysicsWorld::Refresh(Collider& collider) {
   if (collider.world_ != this) return;
   if (SyncSlot(collider.slot_, broadphase_.ProxyOfSlot(collider.slot_), true, true))
-    broadphase_.MarkChanged();
+    broadphase_.Changed(collider.slot_);
 }
 
 void PhysicsWorld::Unregister(Collider& collider) {
@@ -218,37 +219,37 @@ bool PhysicsWorld::SyncFlags(uint32_t slot, BroadphaseProxy& proxy) {
   const Slot& s = slots_[slot];
   const auto layer = static_cast<uint8_t>(s.owner->Layer());
   const bool trigger = s.collider->IsTrigger();
+  const auto pairMask = static_cast<uint32_t>(s.collider->PairLayers());
   const bool active = !s.nonFinite && !s.collider->IsPendingDestroy();
-  const bool changed = proxy.layer != layer || proxy.trigger != trigger || proxy.active != active;
+  const bool changed = proxy.layer != layer || proxy.trigger != trigger ||
+                       proxy.pairMask != pairMask || proxy.active != active;
   proxy.moved |= changed;
   proxy.slot = slot;
   proxy.layer = layer;
   proxy.trigger = trigger;
+  proxy.pairMask = pairMask;
   proxy.active = active;
   return changed;
 }
 
 void PhysicsWorld::SyncMoved() {
-  bool changed = false;
   for (uint32_t slot : dirtySlots_) {
     Slot& s = slots_[slot];
     // A slot freed (and maybe taken again) since it was queued is read all the same: harmless.
     if (!s.collider || !s.queued) continue;
     s.queued = false;
-    changed |= SyncSlot(slot, broadphase_.ProxyOfSlot(slot), false, false);
+    if (SyncSlot(slot, broadphase_.ProxyOfSlot(slot), false, false)) broadphase_.Changed(slot);
   }
   dirtySlots_.clear();
-  if (changed) broadphase_.MarkChanged();
 }
 
 void PhysicsWorld::SyncShapes(bool flags) {
   SyncMoved();
   if (!flags) return;
   // Layers and destroy requests are not announced: the step reads them for everyone.
-  bool changed = false;
   for (uint32_t slot = 0; slot < slots_.size(); ++slot)
-    if (slots_[slot].collider) changed |= SyncFlags(slot, broadphase_.ProxyOfSlot(slot));
-  if (changed) broadphase_.MarkChanged();
+    if (slots_[slot].collider && SyncFlags(slot, broadphase_.ProxyOfSlot(slot)))
+      broadphase_.Changed(slot);
 }
 
 void PhysicsWorld::SyncTransforms() {
@@ -281,10 +282,15 @@ void PhysicsWorld::FindPairs() {
     }
   }
   const size_t carried = current_.size();
+  // The step's three pair lists take turns (swapped below): each keeps room for all of them.
+  KeepRoom(current_, pairs_.size());
+  KeepRoom(merged_, pairs_.size());
   broadphase_.ForEachOverlap(
       [this](const BroadphaseProxy& p, const BroadphaseProxy& q) {
         if (!p.trigger && !q.trigger) return;
-        if (!((layerMasks_[p.layer] >> q.layer) & 1u)) return;
+        if (!((layerMasks_[p.layer] >> q.layer) & (p.pairMask >> q.layer) &
+              (q.pairMask >> p.layer) & 1u))
+          return;
         if (!ShapesOverlap(shapes_[p.slot], shapes_[q.slot])) return;
         const Slot& a = slots_[p.slot];
         const Slot& b = slots_[q.slot];
@@ -311,15 +317,18 @@ void PhysicsWorld::DiffPairs() {
   exitCalls_.clear();
   enterCalls_.clear();
   stayCalls_.clear();
-  auto call = [this](const Pair& p, size_t index) {
+  // Handles only matter to exits; leaving them out spares reading every staying collider.
+  auto call = [this](const Pair& p, size_t index, bool withHandles = false) {
     const Slot& a = slots_[p.slotA];
     const Slot& b = slots_[p.slotB];
     PendingCall c;
     c.key = p.key;
     c.a = a.collider;
     c.b = b.collider;
-    c.handleA = a.collider->GetHandle();
-    c.handleB = b.collider->GetHandle();
+    if (withHandles) {
+      c.handleA = a.collider->GetHandle();
+      c.handleB = b.collider->GetHandle();
+    }
     c.slotA = p.slotA;
     c.slotB = p.slotB;
     c.idA = a.id;
@@ -337,7 +346,7 @@ void PhysicsWorld::DiffPairs() {
   size_t j = 0;
   while (i < pairs_.size() || j < current_.size()) {
     if (j == current_.size() || (i < pairs_.size() && pairs_[i].key < current_[j].key)) {
-      exitCalls_.push_back(call(pairs_[i], UINT32_MAX));
+      exitCalls_.push_back(call(pairs_[i], UINT32_MAX, true));
       ++i;
     } else if (i == pairs_.size() || current_[j].key < pairs_[i].key) {
       enterCalls_.push_back(call(current_[j], j));
@@ -360,6 +369,9 @@ void PhysicsWorld::DiffPairs() {
 
 void PhysicsWorld::IndexPairsBySlot() {
   // Counting pass, then fill in pair order so each slot's list stays in key order.
+  KeepRoom(pairsOfSlotBegin_, slots_.size() + 1);
+  KeepRoom(slotCursor_, slots_.size());
+  KeepRoom(pairsOfSlot_, 2 * pairs_.size());
   pairsOfSlotBegin_.assign(slots_.size() + 1, 0);
   for (const Pair& p : pairs_) {
     ++pairsOfSlotBegin_[p.slotA + 1u];
@@ -390,24 +402,32 @@ void PhysicsWorld::DeliverCall(CallKind kind, const PendingCall& pending) {
     Collider* self = side == 0 ? call.a : call.b;
     Collider* other = side == 0 ? call.b : call.a;
     const uint8_t bit = side == 0 ? 1 : 2;
+    const uint32_t slot = side == 0 ? call.slotA : call.slotB;
+    const uint32_t id = side == 0 ? call.idA : call.idB;
+    // An object holding nothing but this collider has nobody to tell (colliders hear nothing).
+    // Asked through the slot, so a side nobody hears costs no look at its collider.
+    const bool registered =
+        slot < slots_.size() && slots_[slot].collider == self && slots_[slot].id == id;
+    const bool heard = registered && slots_[slot].owner->Components().size() > 1;
+    if (kind == CallKind::Stay && !heard) continue;
     // Checked per side: the first side's handler may have changed everything.
-    if (!SideIsLive(self, side == 0 ? call.slotA : call.slotB, side == 0 ? call.idA : call.idB))
-      continue;
+    if (!SideIsLive(self, slot, id)) continue;
     switch (kind) {
       case CallKind::Exit:
         // The pair is gone, so the other side may be too (a scene loaded by a handler).
         if (Object::Resolve(side == 0 ? call.handleB : call.handleA) != other) break;
-        if ((call.entered & bit) && ReceivesExitNow(*self))
+        if (heard && (call.entered & bit) && ReceivesExitNow(*self))
           self->gameObject().SendTriggerExit(*other);
         break;
       // A pair still listed means both colliders are registered, hence alive.
       case CallKind::Enter:
         if (Pair* p = FindPair(call.key, call.index)) {
           p->entered |= bit;
-          self->gameObject().SendTriggerEnter(*other);
+          if (heard) self->gameObject().SendTriggerEnter(*other);
         }
         break;
       case CallKind::Stay:
+        if (!heard) break;
         if (const Pair* p = FindPair(call.key, call.index); p && (p->entered & bit))
           self->gameObject().SendTriggerStay(*other);
         break;

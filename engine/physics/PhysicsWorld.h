@@ -7,7 +7,8 @@
 // Each physics step (after the components' FixedUpdate) the world reads every collider's shape
 // from its object's transform, finds the overlapping pairs (true shape overlap; touching counts)
 // and compares them with the last step's pairs. Only pairs with at least one trigger, on layers
-// that collide, and of two different objects count. The calls are collected first and delivered
+// that collide (the world's rules and each side's Collider::PairLayers), and of two different
+// objects count. The calls are collected first and delivered
 // after the step, never while the world is changing, in this order: every exit, then every enter,
 // then every stay; within each group by pair (colliders in registration order); each call goes to
 // both objects, the earlier registered one first, through GameObject::SendTriggerEnter / Stay /

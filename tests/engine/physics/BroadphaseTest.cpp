@@ -1,6 +1,6 @@
-// The sort-and-sweep broadphase must find exactly the pairs and hits that testing every
-// collider against every other finds, while colliders move, teleport, and change the axis along
-// which they spread.
+// The grid broadphase must find exactly the pairs and hits that testing every collider against
+// every other finds, while colliders move a little or all at once, teleport, come and go (their
+// slots taken again) and change the axis along which they spread.
 #include "engine/physics/Broadphase.h"
 
 #include <gtest/gtest.h>
@@ -44,6 +44,7 @@ struct RandomWorld : PhysicsTestScene {
             &Box(go, {Uniform(0.2f, 8), Uniform(0.2f, 8), Uniform(0.2f, 8)}, trigger));
       }
       if (i % 10 == 0) go.transform().SetLocalScale({Uniform(0.5f, 2), 1, Uniform(0.5f, 2)});
+      if (i % 7 == 0) colliders.back()->SetPairLayers(~(1 << 1));
     }
   }
 
@@ -52,12 +53,13 @@ struct RandomWorld : PhysicsTestScene {
       const Collider* collider;
       engine::WorldShape shape;
       int layer;
+      int pairLayers;
       bool trigger;
     };
     std::vector<Entry> live;
     for (const Collider* c : colliders)
       if (c->IsActiveAndEnabled())
-        live.push_back({c, c->ComputeWorldShape(), c->Layer(), c->IsTrigger()});
+        live.push_back({c, c->ComputeWorldShape(), c->Layer(), c->PairLayers(), c->IsTrigger()});
     PairSet pairs;
     for (size_t i = 0; i < live.size(); ++i) {
       for (size_t j = i + 1; j < live.size(); ++j) {
@@ -68,6 +70,7 @@ struct RandomWorld : PhysicsTestScene {
         if (a.shape.max.z < b.shape.min.z || b.shape.max.z < a.shape.min.z) continue;
         if (!a.trigger && !b.trigger) continue;
         if (!world().GetLayerCollision(a.layer, b.layer)) continue;
+        if (!((a.pairLayers >> b.layer) & (b.pairLayers >> a.layer) & 1)) continue;
         if (engine::ShapesOverlap(a.shape, b.shape))
           pairs.insert(std::minmax(a.collider, b.collider));
       }
@@ -80,6 +83,7 @@ struct RandomWorld : PhysicsTestScene {
     world().GetOverlappingPairs(list);
     PairSet pairs;
     for (const auto& p : list) pairs.insert(std::minmax<const Collider*>(p.a, p.b));
+    EXPECT_EQ(pairs.size(), list.size()) << "a pair found twice";
     return pairs;
   }
 
@@ -115,6 +119,15 @@ TEST(PhysicsBroadphase, PairsMatchTestingEveryPairWhileThingsMove) {
     }
     if (step == 20) t.colliders[7]->SetEnabled(false);
     if (step == 40) t.colliders[7]->SetEnabled(true);
+    // Some go and others come back, into freed slots, at places of their own.
+    const size_t gone = t.rng() % t.colliders.size();
+    const size_t back = t.rng() % t.colliders.size();
+    t.colliders[gone]->SetEnabled(false);
+    if (!t.colliders[back]->IsEnabled()) {
+      t.colliders[back]->transform().SetPosition(
+          t.Spot(step < 30 ? 150 : 40, step < 30 ? 40 : 150));
+      t.colliders[back]->SetEnabled(true);
+    }
     t.Step();
     ASSERT_EQ(t.WorldPairs(), t.BruteForcePairs());
   }
@@ -127,7 +140,9 @@ TEST(PhysicsBroadphase, ClosestHitsMatchTestingEveryCollider) {
   std::uniform_real_distribution<float> angle(0.0f, 6.2831853f);
   int hits = 0;
   for (int i = 0; i < 300; ++i) {
-    const Vector3 origin = t.Spot(150, 40);
+    // Some rays start well outside the colliders' spread, beyond the grid's edge cells.
+    const Vector3 origin =
+        i % 4 == 1 ? Vector3{t.Uniform(-80, 230), 0, t.Uniform(-40, 80)} : t.Spot(150, 40);
     const float a = angle(rng);
     const Vector3 dir{std::cos(a), 0.1f * std::sin(3 * a), std::sin(a)};
     const Vector3 unit = dir.Normalized();

@@ -45,7 +45,8 @@ TEST(PhysicsColliders, BuiltFromContentWithTheirFields) {
     {"id": 1, "name": "island", "layer": 13, "position": [10, 0, 0], "rotation": [0, 90, 0],
      "components": [{"type": "BoxCollider", "size": [2, 4, 8], "center": [1, 0, 0]}]},
     {"id": 2, "name": "chestZone", "position": [0, 0, 30],
-     "components": [{"type": "SphereCollider", "radius": 3, "isTrigger": true}]}
+     "components": [{"type": "SphereCollider", "radius": 3, "isTrigger": true,
+                     "pairLayers": 256}]}
   ]})";
   ASSERT_NE(t.runtime.Content().BuildFromText(text, "test", t.scene()), nullptr);
   EXPECT_TRUE(t.runtime.Content().Reports().empty());
@@ -59,6 +60,8 @@ TEST(PhysicsColliders, BuiltFromContentWithTheirFields) {
   EXPECT_EQ(box->Layer(), 13);
   EXPECT_FLOAT_EQ(sphere->Radius(), 3);
   EXPECT_TRUE(sphere->IsTrigger());
+  EXPECT_EQ(sphere->PairLayers(), 1 << 8);
+  EXPECT_EQ(box->PairLayers(), engine::kAllLayers);
   EXPECT_TRUE(box->IsRegistered());
 
   // The island's local x (size 2, centre +1) turned onto world -z; its z (size 8) onto x.

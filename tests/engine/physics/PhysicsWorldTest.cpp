@@ -29,6 +29,7 @@ struct Volume {
   Vector3 center;          // collider offset
   bool trigger = true;
   int layer = 0;
+  int pairLayers = engine::kAllLayers;
 };
 
 Volume Ball(Vector3 p, float r) {
@@ -51,6 +52,10 @@ Volume Solid(Volume v) {
 }
 Volume OnLayer(Volume v, int layer) {
   v.layer = layer;
+  return v;
+}
+Volume PairsWith(Volume v, int mask) {
+  v.pairLayers = mask;
   return v;
 }
 Volume Scaled(Volume v, Vector3 scale) {
@@ -125,6 +130,15 @@ const std::vector<PairCase> kPairCases = {
      OnLayer(Ball({1, 0, 0}, 1), 13),
      false,
      {{13, 13}}},
+    // A pair needs each side's layer among the other's pair layers.
+    {"pair layers take the other's layer", PairsWith(OnLayer(Ball({0, 0, 0}, 1), 8), 1 << 9),
+     OnLayer(Ball({1, 0, 0}, 1), 9), true},
+    {"pair layers leave out the other's layer",
+     PairsWith(OnLayer(Ball({0, 0, 0}, 1), 8), ~(1 << 9)), OnLayer(Ball({1, 0, 0}, 1), 9), false},
+    {"the other's pair layers leave this layer out", OnLayer(Ball({0, 0, 0}, 1), 8),
+     PairsWith(OnLayer(Ball({1, 0, 0}, 1), 9), 1 << 9), false},
+    {"pair layers of a solid against a trigger", Solid(PairsWith(Ball({0, 0, 0}, 1), 1 << 5)),
+     Ball({1, 0, 0}, 1), false},
     {"sphere scaled up by its largest axis", Scaled(Ball({0, 0, 0}, 1), {1, 3, 1}),
      Ball({3.4f, 0, 0}, 0.5f), true},
     {"sphere scale under the gap", Scaled(Ball({0, 0, 0}, 1), {1, 2.5f, 1}),
@@ -151,6 +165,7 @@ engine::GameObject& Build(PhysicsTestScene& t, const std::string& name, const Vo
     c = &PhysicsTestScene::Sphere(go, v.radius, v.trigger);
   }
   c->SetCenter(v.center);
+  c->SetPairLayers(v.pairLayers);
   return go;
 }
 
@@ -302,6 +317,10 @@ TEST(PhysicsTriggers, PairEndsWhenItStopsQualifying) {
        [](PhysicsTestScene& t, engine::GameObject&, engine::GameObject& ship) {
          ship.SetLayer(5);
          t.world().SetLayerCollision(0, 5, false);
+       }},
+      {"pair layers leave the other out",
+       [](PhysicsTestScene&, engine::GameObject& zone, engine::GameObject&) {
+         zone.GetComponent<engine::Collider>()->SetPairLayers(~1);
        }},
       {"layer matrix changed",
        [](PhysicsTestScene& t, engine::GameObject&, engine::GameObject&) {
