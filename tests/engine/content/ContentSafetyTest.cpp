@@ -2,11 +2,9 @@
 // objects nested without end, JSON nested thousands deep, scene files that cannot be built.
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <limits>
 #include <string>
 #include <vector>
@@ -18,6 +16,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Runtime.h"
 #include "engine/scene/Scene.h"
+#include "tests/support/ContentFolderTest.h"
 
 namespace engine {
 namespace {
@@ -54,30 +53,12 @@ std::string NestedObject(int levels) {
 }
 
 // A content folder of its own, filled by each test.
-class ContentSafety : public ::testing::Test {
+class ContentSafety : public tests::ContentFolderTest {
  protected:
   void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "seven-content-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    root_ = pattern;
+    ContentFolderTest::SetUp();
     fs::create_directories(root_ / "scenes");
     fs::create_directories(root_ / "templates");
-  }
-  void TearDown() override {
-    runtime_.reset();
-    std::error_code ec;
-    fs::remove_all(root_, ec);
-  }
-  void Write(const std::string& relative, const std::string& text) {
-    std::ofstream(root_ / relative, std::ios::binary) << text;
-  }
-  Runtime& rt() {
-    if (!runtime_) {
-      RuntimeConfig config;
-      config.assetsDir = root_;
-      runtime_ = std::make_unique<Runtime>(std::move(config));
-    }
-    return *runtime_;
   }
   bool Reported(std::string_view needle) {
     const auto& reports = rt().Content().Reports();
@@ -87,9 +68,6 @@ class ContentSafety : public ::testing::Test {
   GameObject* Build(const std::string& text) {
     return rt().Content().BuildFromText(text, "test.json", rt().GetScene());
   }
-
-  fs::path root_;
-  std::unique_ptr<Runtime> runtime_;
 };
 
 struct CycleCase {

@@ -3,8 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,9 +12,9 @@
 #include "engine/content/ContentLoader.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Runtime.h"
+#include "tests/support/ContentFolderTest.h"
 
 using namespace engine;
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -55,14 +53,11 @@ struct engine::EnumTraits<Mood> {
 
 namespace {
 
-class ReusedTemplateFields : public ::testing::Test {
+class ReusedTemplateFields : public tests::ContentFolderTest {
  protected:
   static void SetUpTestSuite() { ComponentRegistry::Global().Register<Loaded>("Loaded"); }
   void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "seven-reuse-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    root_ = pattern;
-    fs::create_directories(root_ / "templates");
+    ContentFolderTest::SetUp();
     Write("templates/fx.json", R"({"name": "Fx"})");
     Write("templates/part.json", R"({"name": "Part", "scale": [2, 2, 2],
       "components": [{"type": "Loaded", "label": "part", "mood": "Calm"}]})");
@@ -72,17 +67,7 @@ class ReusedTemplateFields : public ::testing::Test {
                       "turn": [10, 37, 5], "mood": "Angry", "part": 2, "fx": "fx"}],
       "children": [{"id": 2, "template": "part", "rotation": [0, 33, 0],
                     "components": [{"type": "Loaded", "mood": "Angry"}]}]})");
-    RuntimeConfig config;
-    config.assetsDir = root_;
-    runtime_ = std::make_unique<Runtime>(std::move(config));
-  }
-  void TearDown() override {
-    runtime_.reset();
-    std::error_code ec;
-    fs::remove_all(root_, ec);
-  }
-  void Write(const std::string& relative, const std::string& text) {
-    std::ofstream(root_ / relative, std::ios::binary) << text;
+    rt();
   }
   GameObject* Spawn() {
     auto tmpl = runtime_->Content().LoadTemplate("shot");
@@ -101,9 +86,6 @@ class ReusedTemplateFields : public ::testing::Test {
     EXPECT_EQ(a.fx.name, b.fx.name);
     EXPECT_EQ(a.fx.Get(), b.fx.Get());
   }
-
-  fs::path root_;
-  std::unique_ptr<Runtime> runtime_;
 };
 
 TEST_F(ReusedTemplateFields, AReusedCopyMatchesANewOneFieldForField) {

@@ -1,10 +1,7 @@
 #include "engine/ui/SpriteAtlas.h"
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
-#include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 
@@ -13,19 +10,16 @@
 #include "engine/scene/Runtime.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UiSystem.h"
+#include "tests/support/ContentFolderTest.h"
 
 namespace engine {
 namespace {
 
-namespace fs = std::filesystem;
-
 // A content folder with two atlases, one of them with a broken entry.
-class UiSpriteAtlas : public ::testing::Test {
+class UiSpriteAtlas : public tests::ContentFolderTest {
  protected:
   void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "seven-sprites-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    root_ = pattern;
+    ContentFolderTest::SetUp();
     Write("sprites/ui.json", R"({"sprites": {
       "icon_gold": {"color": [1, 0.8, 0.2, 1], "shape": "circle", "glyph": "G"},
       "panel": {"color": [0.1, 0.2, 0.3], "shape": "roundedRect", "size": [200, 100]},
@@ -35,24 +29,8 @@ class UiSpriteAtlas : public ::testing::Test {
     Write("sprites/icons.json",
           R"({"sprites": {"chest": {"shape": "diamond", "image": "icons/chest.png"}}})");
     Write("sprites/bad.json", "{ not json");
-    RuntimeConfig config;
-    config.assetsDir = root_;
-    runtime_ = std::make_unique<Runtime>(std::move(config));
   }
-  void TearDown() override {
-    runtime_.reset();
-    std::error_code ec;
-    fs::remove_all(root_, ec);
-  }
-  void Write(const std::string& relative, const std::string& text) {
-    const fs::path path = root_ / relative;
-    fs::create_directories(path.parent_path());
-    std::ofstream(path, std::ios::binary) << text;
-  }
-  UiSystem& ui() { return runtime_->Service<UiSystem>(); }
-
-  fs::path root_;
-  std::unique_ptr<Runtime> runtime_;
+  UiSystem& ui() { return rt().Service<UiSystem>(); }
 };
 
 TEST_F(UiSpriteAtlas, LooksUpSpritesByNameInTheDefaultOrANamedAtlas) {
@@ -106,7 +84,7 @@ TEST_F(UiSpriteAtlas, MissingNamesAndAtlasesGiveNullAndLogOnce) {
 
 TEST_F(UiSpriteAtlas, ImagesResolveTheirSpriteAndKeepItsAspect) {
   LogCapture log;
-  auto& image = runtime_->GetScene().CreateObject("Panel").AddComponent<Image>();
+  auto& image = rt().GetScene().CreateObject("Panel").AddComponent<Image>();
   EXPECT_EQ(image.GetSprite(), nullptr) << "no name, a plain rectangle";
   image.SetSprite("panel");
   ASSERT_NE(image.GetSprite(), nullptr);
