@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -23,7 +24,15 @@ class Event {
 
   /// Adds a handler; keep the token to unsubscribe.
   EventToken Subscribe(Handler handler) {
-    auto entry = std::make_unique<Entry>(Entry{++lastId_, std::move(handler)});
+    std::unique_ptr<Entry> entry;
+    if (spare_.empty()) {
+      entry = std::make_unique<Entry>();
+    } else {
+      entry = std::move(spare_.back());
+      spare_.pop_back();
+    }
+    entry->id = ++lastId_;
+    entry->handler = std::move(handler);
     EventToken token{entry->id};
     entries_.push_back(std::move(entry));
     return token;
@@ -70,18 +79,34 @@ class Event {
 
  private:
   struct Entry {
-    uint64_t id;
+    uint64_t id = 0;
     Handler handler;
   };
 
+  // Removed entries keep their node for the next subscriber (their handler, and whatever it
+  // captured, is released at once), so subscribing again and again allocates nothing.
   void Compact() {
     if (raising_ > 0 || !hasDead_) return;
-    std::erase_if(entries_, [](const std::unique_ptr<Entry>& e) { return e->id == 0; });
+    size_t kept = 0;
+    for (size_t i = 0; i < entries_.size(); ++i) {
+      if (entries_[i]->id == 0) continue;
+      if (kept != i) std::swap(entries_[kept], entries_[i]);
+      ++kept;
+    }
+    const size_t firstSpare = spare_.size();
+    for (size_t i = kept; i < entries_.size(); ++i) spare_.push_back(std::move(entries_[i]));
+    entries_.resize(kept);
     hasDead_ = false;
+    // Handlers go last, when the lists are whole again: what they captured may unsubscribe.
+    for (size_t i = firstSpare; i < spare_.size(); ++i) {
+      Handler released;
+      std::swap(released, spare_[i]->handler);
+    }
   }
 
   // Entries are heap nodes so a handler being called never moves when another subscribes.
   std::vector<std::unique_ptr<Entry>> entries_;
+  std::vector<std::unique_ptr<Entry>> spare_;
   uint64_t lastId_ = 0;
   int raising_ = 0;
   bool hasDead_ = false;

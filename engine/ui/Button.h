@@ -24,6 +24,8 @@ class Button : public Selectable {
 
   /// Raises onClick.
   void OnClick() override { onClick.Raise(); }
+  /// A reused button has no listeners, as a new one.
+  void ResetForReuse() { onClick.Clear(); }
   /// Fields: interactable, targetGraphic.
   void Fields(FieldVisitor& v) override { SelectableFields(v); }
 };

@@ -80,8 +80,14 @@ std::string FlowingObjectDataMediator::ActionAppliedKey(std::string_view actionI
   return id + "is_action_applied_" + std::string(actionId);
 }
 
+const std::string& FlowingObjectDataMediator::ActionAppliedKeyInBuffer(
+    std::string_view actionId) const {
+  keyBuffer_.assign(id).append("is_action_applied_").append(actionId);
+  return keyBuffer_;
+}
+
 bool FlowingObjectDataMediator::IsActionApplied(std::string_view actionId) const {
-  return Store().GetInt(ActionAppliedKey(actionId)) == 1;
+  return Store().GetInt(ActionAppliedKeyInBuffer(actionId)) == 1;
 }
 
 void FlowingObjectDataMediator::MarkActionApplied(std::string_view actionId) {

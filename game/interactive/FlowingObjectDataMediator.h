@@ -78,8 +78,12 @@ class FlowingObjectDataMediator {
   void MarkKey(const std::string& key);
   void SaveUsedKeys();
   void LoadUsedKeys();
+  /// ActionAppliedKey written into a kept buffer, valid until the next call: the applied checks
+  /// run every frame. Only for reads; a write may call back into this object.
+  const std::string& ActionAppliedKeyInBuffer(std::string_view actionId) const;
 
   mutable bool malformed_ = false;
+  mutable std::string keyBuffer_;
 };
 
 }  // namespace game

@@ -58,7 +58,9 @@ void BarrelPickup::Take(BarrelPickup* pile) {
   const int held = wallet->GetCount(Currency::Barrel);
   const int capacity = hold->HoldSize();
   if (held >= capacity) {
-    if (GameData* data = LootScene::Data(scene())) data->ShowWarningText(hold->cargoIsFull());
+    // While the warning is up another is not shown: skip building its text on every touch.
+    if (GameData* data = LootScene::Data(scene()); data && !data->WtObject)
+      data->ShowWarningText(hold->cargoIsFull());
     return;
   }
   const int taken = Fit(held, capacity, pile->Size);

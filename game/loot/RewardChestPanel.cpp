@@ -31,6 +31,14 @@ void RewardChestPanel::Fields(engine::FieldVisitor& v) {
   v.Field("loadingLabel", loadingLabel);
 }
 
+void RewardChestPanel::ResetForReuse() {
+  takeCoin.Reset();
+  takeToken_ = {};
+  closeToken_ = {};
+  closeDelayLeft_ = 0.0f;
+  paid_ = false;
+}
+
 void RewardChestPanel::Awake() {
   if (engine::Text* label = header.Get())
     label->SetText(Vorlane::getLocalizedString("reward_chest_header"));

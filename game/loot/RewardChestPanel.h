@@ -61,6 +61,8 @@ class RewardChestPanel : public engine::Component {
   bool IsCloseShown() const;
 
   void Fields(engine::FieldVisitor& v) override;
+  /// A reused panel belongs to no chest, has paid nothing and waits for its close delay again.
+  void ResetForReuse();
   void Awake() override;
   void Start() override;
   void Update() override;

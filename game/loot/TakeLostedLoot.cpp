@@ -20,6 +20,12 @@ void TakeLostedLoot::Fields(engine::FieldVisitor& v) {
   FlightFields(v);
 }
 
+void TakeLostedLoot::ResetForReuse() {
+  startSize = 0;
+  isTaken = false;
+  marker_.Reset();
+}
+
 engine::GameObject* TakeLostedLoot::SpawnLostLoot(engine::Scene& scene, engine::Vector3 position,
                                                   int size) {
   GameData* data = LootScene::Data(scene);

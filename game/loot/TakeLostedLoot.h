@@ -37,6 +37,8 @@ class TakeLostedLoot : public BarrelPickup {
   void FlyToUi(int count, std::function<void()> callback) override;
 
   void Fields(engine::FieldVisitor& v) override;
+  /// A reused pile is whole again, not being taken, and shows no marker until enabled.
+  void ResetForReuse();
   void OnEnable() override;
   void Start() override;
   void OnDestroy() override;

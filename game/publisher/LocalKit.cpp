@@ -144,7 +144,7 @@ void LocalKit::showRewarded(std::string_view place, std::function<void(bool)> on
     if (onClose) deferred_.push_back([cb = std::move(onClose)] { cb(false); });
     return;
   }
-  showing_ = LocalKitAdvert{std::string(place), VorlaneAdKind::Rewarded, settings_.advertSeconds};
+  Show(place, VorlaneAdKind::Rewarded);
   rewardedClose_ = std::move(onClose);
   autoWatched_ = Watched(place);
   if (advertShown_) advertShown_(*showing_);
@@ -156,11 +156,16 @@ bool LocalKit::showInterstitial(std::string_view place, std::function<void()> on
     if (onClose) deferred_.push_back(std::move(onClose));
     return false;
   }
-  showing_ =
-      LocalKitAdvert{std::string(place), VorlaneAdKind::Interstitial, settings_.advertSeconds};
+  Show(place, VorlaneAdKind::Interstitial);
   interstitialClose_ = std::move(onClose);
   if (advertShown_) advertShown_(*showing_);
   return true;
+}
+
+void LocalKit::Show(std::string_view place, VorlaneAdKind kind) {
+  LocalKitAdvert advert{std::move(placementBuffer_), kind, settings_.advertSeconds};
+  advert.placement.assign(place);
+  showing_ = std::move(advert);
 }
 
 bool LocalKit::Finish(bool watched) {
@@ -170,6 +175,7 @@ bool LocalKit::Finish(bool watched) {
   LogAdvert(kind, showing_->placement,
             kind == VorlaneAdKind::Interstitial ? "closed" : (watched ? "watched" : "skipped"));
   // Clear the state before calling back, so the callback may show the next advert.
+  placementBuffer_.swap(showing_->placement);
   showing_.reset();
   std::function<void(bool)> rewarded = std::move(rewardedClose_);
   std::function<void()> interstitial = std::move(interstitialClose_);

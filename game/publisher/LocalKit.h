@@ -80,6 +80,8 @@ class LocalKit final : public VorlaneKit {
   void FinishStarting();
   bool Available(std::string_view place) const;
   bool Watched(std::string_view place) const;
+  /// Puts up the advert for `place`.
+  void Show(std::string_view place, VorlaneAdKind kind);
   // One analytics-log line per advert request with its outcome ("unavailable", "watched",
   // "skipped", or "closed" for an interstitial), so advert flows can be checked from outside.
   void LogAdvert(VorlaneAdKind kind, std::string_view place, std::string_view result);
@@ -95,6 +97,8 @@ class LocalKit final : public VorlaneKit {
   float startElapsed_ = 0.0f;
 
   std::optional<LocalKitAdvert> showing_;
+  // The last advert's placement text, kept so showing the next one allocates nothing.
+  std::string placementBuffer_;
   std::function<void(const LocalKitAdvert&)> advertShown_;
   std::function<void(const LocalKitAdvert&, bool)> advertClosed_;
   std::function<void(bool)> rewardedClose_;

@@ -26,6 +26,8 @@ void HealthBar::ResetForReuse() {
   lastPopup_ = nullptr;
   config_.reset();
   initialised_ = false;
+  badges_.clear();
+  fills_.clear();
 }
 
 void HealthBar::Fields(engine::FieldVisitor& v) {
@@ -80,13 +82,13 @@ void HealthBar::SetTeamColor(int team) {
   if (engine::Image* fill = HealthBarImage.Get())
     fill->SetSprite(player ? OurHeathBar : EnemyHeathBar);
   if (engine::GameObject* loot = LootRoot.Get()) loot->SetActive(!player);
-  std::vector<IndexLevelBackground*> badges;
-  gameObject().GetComponentsInChildren(badges, true);
-  for (IndexLevelBackground* badge : badges)
+  badges_.clear();
+  gameObject().GetComponentsInChildren(badges_, true);
+  for (IndexLevelBackground* badge : badges_)
     player ? badge->CharacterHealthBar() : badge->EnemyHealthBar();
-  std::vector<FillArea*> fills;
-  gameObject().GetComponentsInChildren(fills, true);
-  for (FillArea* fill : fills) player ? fill->CharacterFillArea() : fill->EnemyFillArea();
+  fills_.clear();
+  gameObject().GetComponentsInChildren(fills_, true);
+  for (FillArea* fill : fills_) player ? fill->CharacterFillArea() : fill->EnemyFillArea();
 }
 
 void HealthBar::SetLevel(int value) {

@@ -30,7 +30,9 @@ class Text;
 
 namespace game {
 
+class FillArea;
 struct HealthBarConfig;
+class IndexLevelBackground;
 class UILinkToWorldPosition;
 
 class HealthBar : public engine::Component {
@@ -144,6 +146,9 @@ class HealthBar : public engine::Component {
   engine::Ref<engine::GameObject> lastPopup_;
   std::shared_ptr<const HealthBarConfig> config_;
   bool initialised_ = false;
+  // Kept between team changes so recolouring a bar allocates nothing.
+  std::vector<IndexLevelBackground*> badges_;
+  std::vector<FillArea*> fills_;
 };
 
 }  // namespace game

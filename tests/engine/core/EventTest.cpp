@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <vector>
 
 #include "engine/core/Event.h"
@@ -55,4 +56,22 @@ TEST(Event, SubscriptionUnsubscribesWhenDestroyed) {
   event.Raise(1);
   EXPECT_EQ(calls, 1);
   EXPECT_EQ(event.Count(), 0u);
+}
+
+// Removed handlers leave their node for the next subscriber; nothing of the old handler may
+// live on in it, and its old token must not reach the new one.
+TEST(Event, AReusedSlotHoldsOnlyItsNewHandler) {
+  Event<> event;
+  std::vector<int> seen;
+  auto captured = std::make_shared<int>(7);
+  EventToken first = event.Subscribe([captured, &seen] { seen.push_back(*captured); });
+  event.Subscribe([&] { seen.push_back(2); });
+  EventToken stale = first;
+  event.Unsubscribe(first);
+  EXPECT_EQ(captured.use_count(), 1) << "a removed handler's captures go at once";
+  event.Subscribe([&] { seen.push_back(3); });
+  event.Unsubscribe(stale);
+  event.Raise();
+  EXPECT_EQ(seen, (std::vector<int>{2, 3}));
+  EXPECT_EQ(event.Count(), 2u);
 }

@@ -118,14 +118,21 @@ TEST_F(BarrelPiles, ALostCargoPileGivesWhatFitsThenGoesWithItsMarker) {
     int held;
     int credited;
   };
-  // A hold of 30 and a lost-cargo pile of 12.
-  for (const Case c : {Case{26, 4}, Case{10, 12}}) {
+  // A hold of 30 and a lost-cargo pile of 12, taken whole first; the second pile is the first one's
+  // kept copy, so nothing of the first pick-up may stay with it.
+  auto tmpl = rt().Content().LoadTemplate("loot/lost_loot");
+  const engine::GameObject* previous = nullptr;
+  for (const Case c : {Case{10, 12}, Case{26, 4}}) {
     SetBarrels(c.held);
     int settled = 0;
     engine::Subscription finals(TopPanel::OnCurrencyFinalizeCount,
                                 [&](Currency cur) { settled += cur == Currency::Barrel; });
     engine::GameObject* object = TakeLostedLoot::SpawnLostLoot(scene(), Vector3{80, 0, 80}, 12);
     ASSERT_NE(object, nullptr);
+    if (previous) {
+      EXPECT_EQ(object, previous) << "the kept pile is laid again";
+    }
+    previous = object;
     engine::Ref<engine::GameObject> pile(object);
     engine::Ref<engine::GameObject> marker(object->GetComponent<TakeLostedLoot>()->MarkerObject());
     ASSERT_TRUE(marker) << "the marker shows the way to the pile";
@@ -139,6 +146,7 @@ TEST_F(BarrelPiles, ALostCargoPileGivesWhatFitsThenGoesWithItsMarker) {
     EXPECT_FALSE(pile) << c.held << ": barrels that did not fit are lost";
     EXPECT_FALSE(marker) << c.held;
     EXPECT_GE(settled, 1) << c.held;
+    EXPECT_EQ(scene().KeptCopies(*tmpl), 1u) << c.held;
   }
 }
 

@@ -111,6 +111,36 @@ TEST_F(Chests, ATwelveGoldChestPaysEighteenOrFiftyFourAfterAWatchedAdvert) {
   }
 }
 
+// The second offer is the first one's panel kept and shown again: it must pay its own chest,
+// once, and wait for its close delay anew.
+TEST_F(Chests, AKeptOfferPanelPaysItsNewChestOnce) {
+  Fresh(100, 0);
+  kit().SetRewardedAvailable(true);
+  kit().SetRewardedOutcome(true);
+  const RewardChestPanel* first = nullptr;
+  int expected = 0;
+  for (const int gold : {12, 10}) {
+    TakeCoin& chest = Chest(gold);
+    Frames(1);
+    SailOnto(chest.gameObject());
+    RewardChestPanel* panel = scene().FindObjectOfType<RewardChestPanel>();
+    ASSERT_NE(panel, nullptr) << gold;
+    if (first) {
+      EXPECT_EQ(panel, first) << "the kept panel is shown again";
+    }
+    first = panel;
+    EXPECT_EQ(panel->adsGold->GetText(), "+ " + std::to_string(gold * 9 / 2)) << gold;
+    EXPECT_FALSE(panel->IsCloseShown()) << gold << ": the close button waits again";
+    EXPECT_EQ(panel->takeButton->onClick.Count(), 1u) << gold;
+    ASSERT_TRUE(Click(panel->takeButton.Get())) << gold;
+    SailAway();
+    Frames(kFlightFrames);
+    expected += gold * 9 / 2;
+    EXPECT_EQ(Gold(), expected) << gold;
+    EXPECT_EQ(scene().FindObjectOfType<RewardChestPanel>(), nullptr) << gold;
+  }
+}
+
 TEST_F(Chests, TheOfferWaitsForTheFirstChestsOfTheRunAndForAReadyAdvert) {
   Fresh(100, 2);
   kit().SetRewardedAvailable(false);
