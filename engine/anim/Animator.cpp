@@ -113,6 +113,18 @@ int Animator::CountEvents(AnimatorEventKind kind, std::string_view name) const {
                     [&](const AnimatorEvent& e) { return e.kind == kind && e.name == name; }));
 }
 
+void Animator::ResetForReuse() {
+  triggers_.clear();
+  bools_.clear();
+  floats_.clear();
+  integers_.clear();
+  state_.clear();
+  played_ = false;
+  // The recorded names go to the spare list so the next life's events reuse their buffers.
+  for (AnimatorEvent& e : events_) spareNames_.push_back(std::move(e.name));
+  events_.clear();
+}
+
 void Animator::Fields(FieldVisitor& v) {
   v.Field("controller", controller);
   v.Field("defaultState", defaultState);

@@ -77,6 +77,8 @@ class Animator : public Component {
 
   /// Content fields: "controller", "defaultState", "speed".
   void Fields(FieldVisitor& v) override;
+  /// Back to a new animator: no parameters, not played, an empty record (buffers kept).
+  void ResetForReuse();
 
  private:
   template <class T>

@@ -117,6 +117,9 @@ Scene::ConstructionScope::~ConstructionScope() {
   }
   built.clear();
   scene_.constructedSpare_.swap(built);
+  // A scope closed during activation took the list this one lent out; the empty list it left
+  // keeps the other buffer instead of dropping it, or the next copy grows one from nothing.
+  if (scene_.constructed_.capacity() < built.capacity()) scene_.constructed_.swap(built);
   scene_.handlesSpare_.swap(handles);
 }
 

@@ -51,6 +51,8 @@ class Canvas : public Component {
   /// Fields: sortingOrder, overrideSorting, scaleMode, referenceResolution, matchWidthOrHeight,
   /// scaleFactor.
   void Fields(FieldVisitor& v) override;
+  /// Reusable as it is: its state is its fields.
+  void ResetForReuse() {}
 };
 
 }  // namespace engine

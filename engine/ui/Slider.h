@@ -58,6 +58,8 @@ class Slider : public Selectable {
   /// Fields: interactable, targetGraphic, minValue, maxValue, value, wholeNumbers, direction,
   /// fillRect, handleRect.
   void Fields(FieldVisitor& v) override;
+  /// A reused slider has no listeners, as a new one (the rest of its state is fields).
+  void ResetForReuse() { onValueChanged.Clear(); }
 
  private:
   void Set(float value, bool notify);

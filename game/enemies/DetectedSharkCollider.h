@@ -23,6 +23,8 @@ class DetectedSharkCollider : public engine::Component {
   engine::Ref<Shark> shark;
 
   void Fields(engine::FieldVisitor& v) override;
+  /// Reusable as it is: its state is its field (Awake finds the shark and detaches again).
+  void ResetForReuse() {}
   void Awake() override;
   void Start() override;
   void FixedUpdate() override;

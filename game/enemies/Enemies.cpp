@@ -102,6 +102,25 @@ void Enemies::OnDestroy() {
   if (HealthBar* bar = bar_.Get(); bar && !dead_) scene().Destroy(bar->gameObject());
 }
 
+void Enemies::ResetEnemyForReuse() {
+  movement.Reset();
+  typeEnemies.Reset();
+  nonFigthTime = 0.0f;
+  isAttak = false;
+  timeBetweenRegen = 0.0f;
+  currentHp = 0.0f;
+  distanseFromIsland = 0.0f;
+  distanseShowMarker = 0.0f;
+  isEntered = false;
+  shooting_.Reset();
+  bar_.Reset();
+  marker_.Reset();
+  sound_.Reset();
+  dieSubscription_.Reset();
+  lighthouseSubscription_.Reset();
+  dead_ = false;
+}
+
 // ---------------------------------------------------------------------------------- the ship
 
 CharacterShooting* Enemies::character() {

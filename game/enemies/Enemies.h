@@ -175,6 +175,10 @@ class Enemies : public engine::Component {
   void OnTriggerExit(engine::Collider& other) override;
 
  protected:
+  /// Puts the shared run-time state back to a new enemy's, for kinds that opt in to reuse (each
+  /// declares its own ResetForReuse calling this). Subscriptions and routines already ended
+  /// with OnDisable.
+  void ResetEnemyForReuse();
   /// Turns toward the ship by one step (broadside for EnemyShip, facing for other kinds).
   void TurnTowardShip(float deltaTime);
   /// Fires `tmpl` from `spawn` (the enemy itself when none) with this enemy's kind and level.

@@ -31,6 +31,14 @@ void Godzilla::Fields(engine::FieldVisitor& v) {
   v.Field("timeBetweenActivateLaserMs", timeBetweenActivateLaserMs);
 }
 
+void Godzilla::ResetForReuse() {
+  ResetEnemyForReuse();
+  needSpawnRay = true;
+  laserTimer = 0.0f;
+  shootTimer = 0.0f;
+  beam_.Reset();
+}
+
 void Godzilla::OnEnable() {
   Enemies::OnEnable();
   needSpawnRay = true;

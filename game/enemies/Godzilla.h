@@ -81,6 +81,8 @@ class Godzilla : public Enemies {
   void FightingStep(engine::Collider& other) override;
 
   void Fields(engine::FieldVisitor& v) override;
+  /// Back to a new reptile: ready to fire, both timers from zero, no beam.
+  void ResetForReuse();
   void OnEnable() override;
   /// The ship's guns leave: the fight ends, and from inside the sailing range a ready reptile
   /// fires its parting beam.

@@ -33,6 +33,21 @@ void Hydra::Fields(engine::FieldVisitor& v) {
   v.Field("radiusDamage", radiusDamage);
 }
 
+void Hydra::ResetForReuse() {
+  ResetEnemyForReuse();
+  onUtlFinished.Clear();
+  finishedToken_ = {};
+  hydraUlt.Reset();
+  shootTimer = 0.0f;
+  currentUltCooldownTimer = 0.0f;
+  currentUltDurationTimer = 0.0f;
+  stateHydra = StateHydra::None;
+  ultHydra = UltHydra::Start;
+  point1 = {};
+  turnPoint = 0.0f;
+  isTurned = false;
+}
+
 void Hydra::Init() {
   if (!anim) anim = gameObject().GetComponentInChildren<engine::Animator>(true);
   finishedToken_ = onUtlFinished.Subscribe([this] { ChangeStateToFinish(); });

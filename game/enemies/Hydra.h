@@ -85,6 +85,8 @@ class Hydra : public Enemies {
   void ResetData() override;
 
   void Fields(engine::FieldVisitor& v) override;
+  /// Back to a new hydra: spitting, no charge under way, no zone, no listener.
+  void ResetForReuse();
   void Update() override;
 
  private:

@@ -22,6 +22,12 @@ void Kraken::Fields(engine::FieldVisitor& v) {
   v.Field("lifeTimeMs", lifeTimeMs);
 }
 
+void Kraken::ResetForReuse() {
+  ResetEnemyForReuse();
+  shootTimer = 0.0f;
+  cooldownTimer = 0.0f;
+}
+
 void Kraken::Attak() {
   const float dt = StepTime();
   cooldownTimer += 1000.0f * dt;

@@ -41,6 +41,8 @@ class Kraken : public Enemies {
   void Attak() override;
 
   void Fields(engine::FieldVisitor& v) override;
+  /// Back to a new kraken: both timers from zero.
+  void ResetForReuse();
 };
 
 }  // namespace game

@@ -17,6 +17,15 @@ void Shark::Fields(engine::FieldVisitor& v) {
   v.Field("agroRadius", agroRadius);
 }
 
+void Shark::ResetForReuse() {
+  ResetEnemyForReuse();
+  state = State::Swim;
+  startPosision = {};
+  cooldownTimer = 0.0f;
+  startAgressionSpeed = 0.0f;
+  shipSank_.Reset();
+}
+
 void Shark::Init() {
   state = State::Swim;
   startAgressionSpeed = AgressionSpeed;

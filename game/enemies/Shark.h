@@ -46,6 +46,8 @@ class Shark : public Enemies {
   void HullLeft();
 
   void Fields(engine::FieldVisitor& v) override;
+  /// Back to a new shark: swimming, no rest under way, no home yet.
+  void ResetForReuse();
   void Update() override;
 
  private:

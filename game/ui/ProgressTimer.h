@@ -38,6 +38,8 @@ class ProgressTimer : public engine::Component {
   void Anchor(engine::GameObject* point);
 
   void Fields(engine::FieldVisitor& v) override;
+  /// Reusable as it is: its state is its fields (Awake fills the missing links again).
+  void ResetForReuse() {}
   void Awake() override;
 };
 

@@ -6,6 +6,7 @@
 #include "engine/content/ContentLoader.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Runtime.h"
+#include "tests/support/ContentFolderTest.h"
 
 namespace engine {
 namespace {
@@ -134,6 +135,52 @@ TEST(AnimatorContent, RegisteredAnimatorIsBuiltFromContentWithItsFields) {
   EXPECT_EQ(anim->controller, "ship_level1");
   EXPECT_EQ(anim->CurrentState(), "Idle");
   EXPECT_EQ(anim->speed, 1.5f);
+}
+
+class ReusedAnimator : public tests::ContentFolderTest {
+ protected:
+  void SetUp() override {
+    ContentFolderTest::SetUp();
+    RegisterAnimComponents();
+    Write("templates/boat.json", R"({"name": "Boat", "components": [
+        {"type": "Animator", "controller": "boat", "defaultState": "Idle"}]})");
+  }
+  Animator* Spawn() {
+    auto tmpl = rt().Content().LoadTemplate("boat");
+    GameObject* boat =
+        tmpl ? rt().GetScene().Instantiate(*tmpl, {}, Quaternion::Identity()) : nullptr;
+    return boat ? boat->GetComponent<Animator>() : nullptr;
+  }
+};
+
+TEST_F(ReusedAnimator, StartsInItsDefaultStateWithNoLeftoverTriggerParameterOrRecord) {
+  Animator* used = Spawn();
+  ASSERT_NE(used, nullptr);
+  rt().Frame(0.02f);
+  used->SetTrigger("Die");
+  used->SetBool("Sinking", true);
+  used->SetFloat("Speed", 2.0f);
+  used->SetInteger("Level", 3);
+  used->Play("Dead");
+  used->speed = 0.5f;
+  rt().GetScene().Destroy(used->gameObject());
+  rt().Frame(0.02f);
+
+  Animator* again = Spawn();
+  ASSERT_EQ(again, used) << "the destroyed copy is handed out again";
+  EXPECT_EQ(again->CurrentState(), "Idle");
+  EXPECT_FALSE(again->IsTriggerSet("Die"));
+  EXPECT_FALSE(again->ConsumeTrigger("Die"));
+  EXPECT_FALSE(again->GetBool("Sinking"));
+  EXPECT_EQ(again->GetFloat("Speed"), 0.0f);
+  EXPECT_EQ(again->GetInteger("Level"), 0);
+  EXPECT_EQ(again->speed, 1.0f);
+  EXPECT_TRUE(again->Events().empty());
+  // Values are compared with the new life's (unset) ones, so setting the old value records again.
+  again->SetBool("Sinking", true);
+  EXPECT_EQ(again->CountEvents(AnimatorEventKind::Bool, "Sinking"), 1);
+  again->SetTrigger("Die");
+  EXPECT_EQ(again->Events().back().name, "Die");
 }
 
 }  // namespace

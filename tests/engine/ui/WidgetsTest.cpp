@@ -4,11 +4,14 @@
 #include <vector>
 
 #include "UiFixture.h"
+#include "engine/content/ContentLoader.h"
 #include "engine/ui/RectMask.h"
+#include "engine/ui/RegisterUi.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
+#include "tests/support/ContentFolderTest.h"
 
 namespace engine::test {
 namespace {
@@ -177,6 +180,39 @@ class UiDrag : public UiSlider {
     return made;
   }
 };
+
+class ReusedSlider : public tests::ContentFolderTest {
+ protected:
+  void SetUp() override {
+    ContentFolderTest::SetUp();
+    RegisterUiComponents();
+    Write("templates/bar.json", R"({"name": "Bar", "components": [
+        {"type": "Slider", "minValue": 0, "maxValue": 10, "value": 5}]})");
+  }
+  Slider* Spawn() {
+    auto tmpl = rt().Content().LoadTemplate("bar");
+    GameObject* bar =
+        tmpl ? rt().GetScene().Instantiate(*tmpl, {}, Quaternion::Identity()) : nullptr;
+    return bar ? bar->GetComponent<Slider>() : nullptr;
+  }
+};
+
+TEST_F(ReusedSlider, ComesBackWithItsTemplateValueAndNoListenerOfTheOldLife) {
+  Slider* used = Spawn();
+  ASSERT_NE(used, nullptr);
+  int heard = 0;
+  used->onValueChanged.Subscribe([&heard](float) { ++heard; });
+  used->SetValue(9.0f);
+  ASSERT_EQ(heard, 1);
+  rt().GetScene().Destroy(used->gameObject());
+  rt().Frame(0.02f);
+
+  Slider* again = Spawn();
+  ASSERT_EQ(again, used) << "the destroyed copy is handed out again";
+  EXPECT_EQ(again->Value(), 5.0f);
+  again->SetValue(2.0f);
+  EXPECT_EQ(heard, 1) << "the old life's listener is gone";
+}
 
 TEST_F(UiDrag, ABegunDragKeepsItsSliderAfterThePointerLeavesIt) {
   slider->SetMaxValue(10);

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "engine/anim/Animator.h"
 #include "engine/physics/SphereCollider.h"
 #include "game/enemies/DetectedSharkCollider.h"
 #include "game/enemies/Movement.h"
 #include "game/enemies/Shark.h"
+#include "game/ui/HealthBar.h"
 #include "tests/game/enemies/CombatFixture.h"
 
 namespace game::testing {
@@ -157,6 +159,74 @@ TEST_F(Sharks, TheAggressionSphereTakesTheRadiusAndFollowsTheSharkOnItsOwn) {
   shark.TakeDamage(1000, false, 1.0f);
   Frames(2);
   EXPECT_FALSE(sphere);
+}
+
+// A shark brought back by its spawn point after a kill is the destroyed one made new: it must
+// fight and die like the first, with nothing of its first life left.
+TEST_F(Sharks, ARespawnedSharkAfterAKillFightsAndDiesLikeANewOne) {
+  MakeShip(Vector3{0, 0, 0});
+  NoDodging();
+  TypeEnemies& spawn = MakeSpawn(Vector3{0, 0, 12}, nullptr, [](TypeEnemies& s) {
+    s.Enemy.name = "enemies/shark";
+    s.minutes = 5;
+  });
+  int deaths = 0;
+  Shark* dying = nullptr;
+  engine::Subscription died(Enemies::OnEnemyDie, [&](Enemies& e) {
+    ++deaths;
+    EXPECT_EQ(&e, dying);
+  });
+  // Runs until the shark bites the ship once; the ship's health drops by its damage.
+  auto fightUntilBite = [&](Shark& shark) {
+    const float before = health_->currentHp;
+    for (int k = 0; k < 300 && health_->currentHp == before; ++k) Frames(1);
+    EXPECT_EQ(health_->currentHp, before - static_cast<float>(shark.damage));
+  };
+  Frames(2);
+  auto* first = dynamic_cast<Shark*>(SpawnedEnemy(spawn));
+  ASSERT_NE(first, nullptr);
+  const int maxHealth = first->maxHealth;
+  fightUntilBite(*first);
+  EXPECT_TRUE(first->isAttak);
+  first->TakeDamage(10, false, 0.0f);
+  ASSERT_LT(first->currentHp, static_cast<float>(maxHealth));
+  dying = first;
+  first->TakeDamage(maxHealth, false, 0.0f);
+  ASSERT_TRUE(first->IsDead());
+  EXPECT_EQ(deaths, 1);
+  Frames(150);  // the wreck sinks and goes, its sphere with it
+  ASSERT_FALSE(spawn.currentEnemy);
+
+  spawn.ResetTimer();
+  ASSERT_TRUE(spawn.currentEnemy);
+  EXPECT_EQ(spawn.currentEnemy->transform().Position(), (Vector3{0, 0, 12}))
+      << "at its spawn point, not where the wreck sank";
+  Frames(2);
+  auto* again = dynamic_cast<Shark*>(SpawnedEnemy(spawn));
+  ASSERT_EQ(again, first) << "the destroyed shark is handed out again";
+  EXPECT_FALSE(again->IsDead());
+  EXPECT_EQ(again->currentHp, static_cast<float>(maxHealth));
+  EXPECT_EQ(again->typeEnemies.Get(), &spawn);
+  EXPECT_EQ(again->state, State::Swim);
+  EXPECT_EQ(again->cooldownTimer, 0.0f);
+  ASSERT_NE(again->Bar(), nullptr);
+  EXPECT_TRUE(again->Bar()->gameObject().ActiveInHierarchy());
+  auto* animator = again->GetComponent<engine::Animator>();
+  ASSERT_NE(animator, nullptr);
+  EXPECT_FALSE(animator->IsTriggerSet("Die"));
+  EXPECT_EQ(animator->CurrentState(), "Swim");
+  int spheres = 0;
+  for (DetectedSharkCollider* sphere : scene().FindObjectsOfType<DetectedSharkCollider>())
+    spheres += sphere->shark.Get() == again;
+  EXPECT_EQ(spheres, 1) << "its aggression sphere came back with it";
+
+  fightUntilBite(*again);
+  dying = again;
+  again->TakeDamage(maxHealth, false, 0.0f);
+  EXPECT_TRUE(again->IsDead());
+  again->TakeDamage(maxHealth, false, 0.0f);
+  EXPECT_EQ(deaths, 2) << "each life dies once";
+  EXPECT_EQ(animator->CountEvents(engine::AnimatorEventKind::Trigger, "Die"), 1);
 }
 
 }  // namespace
