@@ -11,11 +11,6 @@
 #include "game/ui/TemplateResolver.h"
 
 namespace game {
-namespace {
-
-constexpr float kFxLifetime = 2.0f;
-
-}  // namespace
 
 int BarrelPickup::Fit(int held, int capacity, int size) {
   if (held >= capacity) return 0;
@@ -82,11 +77,7 @@ void BarrelPickup::Credit(int size, bool refreshCounter) {
 }
 
 void BarrelPickup::ShowPickup(int taken) {
-  if (const engine::Template* fx = TemplateResolver::Resolve(_GetFX)) {
-    if (engine::GameObject* burst =
-            scene().Instantiate(*fx, transform().Position(), transform().Rotation()))
-      scene().Destroy(*burst, kFxLifetime);
-  }
+  LootScene::Burst(scene(), _GetFX, transform());
   if (HealthBar* bar = LootScene::ShipBar(scene())) bar->ShowLootText(taken);
 }
 

@@ -4,6 +4,7 @@
 
 namespace engine {
 class Scene;
+struct TemplateRef;
 class Transform;
 }  // namespace engine
 
@@ -27,6 +28,8 @@ class LootScene {
   static HealthBar* ShipBar(engine::Scene& scene);
   /// GameData's main canvas.
   static engine::Transform* MainCanvas(engine::Scene& scene);
+  /// A pick-up's burst `fx` where `at` stands, gone after two seconds; nothing when unnamed.
+  static void Burst(engine::Scene& scene, engine::TemplateRef& fx, const engine::Transform& at);
 };
 
 }  // namespace game

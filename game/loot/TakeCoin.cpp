@@ -30,8 +30,6 @@ namespace game {
 namespace {
 
 constexpr const char* kChestInterstitial = "ad_interstitial_gold_chest_taken";
-// A burst is removed after this long.
-constexpr float kFxLifetime = 2.0f;
 
 float IslandCoinMultiplier(engine::Scene& scene) {
   GameData* data = LootScene::Data(scene);
@@ -186,11 +184,7 @@ void TakeCoin::Finish(const std::function<void()>& callback) {
 }
 
 void TakeCoin::ShowPayout(int amount) {
-  if (const engine::Template* fx = TemplateResolver::Resolve(_GetFX)) {
-    if (engine::GameObject* burst =
-            scene().Instantiate(*fx, transform().Position(), transform().Rotation()))
-      scene().Destroy(*burst, kFxLifetime);
-  }
+  LootScene::Burst(scene(), _GetFX, transform());
   if (HealthBar* bar = LootScene::ShipBar(scene())) bar->ShowGoldText(amount);
 }
 
