@@ -39,46 +39,22 @@
 #include "game/ship/CharacterMovement.h"
 #include "game/ship/CharacterShooting.h"
 #include "game/ship/Farming.h"
+#include "tests/game/StoredGameFixture.h"
 
 namespace game::testing {
 
-class CombatFixture : public ::testing::Test {
+class CombatFixture : public StoredGameFixture {
  protected:
-  static constexpr float kStep = 0.02f;  // one physics step per frame
   static constexpr const char* kBar = "enemies/ui/health_bar";
 
-  void SetUp() override { Boot(std::nullopt); }
-  void TearDown() override {
-    runtime_.reset();
-    Vorlane::SetKit(nullptr);
-    Utils::ResetCachedTexts();
-  }
+  CombatFixture() : StoredGameFixture("seven-combat-") {}
 
-  /// A fresh runtime (the previous one is gone); with a data folder its store is a file.
-  void Boot(std::optional<std::filesystem::path> dataDir) {
-    runtime_.reset();
-    RegisterComponents();
-    engine::RuntimeConfig config;
-    config.assetsDir = SEVEN_ASSETS_DIR;
-    config.dataDir = std::move(dataDir);
-    auto clock = std::make_unique<engine::ManualClock>(
-        engine::DateTime::FromCivil(2026, 6, 1, 12, 0, 0, engine::DateTimeKind::Utc));
-    clock_ = clock.get();
-    config.deviceClock = std::move(clock);
-    runtime_ = std::make_unique<engine::Runtime>(std::move(config));
-    kit_ = &VorlaneTestKit::Install();
-    kit_->SetRecordQueries(false);
-    Utils::ResetCachedTexts();
+  /// A fresh runtime forgets the scene objects found in the last one.
+  void AfterBoot() override {
     data_ = nullptr;
     wallet_ = nullptr;
     canvas_ = nullptr;
   }
-
-  engine::Runtime& rt() { return *runtime_; }
-  engine::Scene& scene() { return runtime_->GetScene(); }
-  VorlaneTestKit& kit() { return *kit_; }
-  engine::ManualClock& clock() { return *clock_; }
-  void Frames(int count, float dt = kStep) { runtime_->RunFrames(count, dt); }
 
   /// GameData with a main canvas, a wallet and a main camera looking down at the island.
   GameData& MakeWorld() {
@@ -220,11 +196,6 @@ class CombatFixture : public ::testing::Test {
   Farming* farming_ = nullptr;
   CharacterHealth* health_ = nullptr;
   CharacterShooting* shooting_ = nullptr;
-
- private:
-  std::unique_ptr<engine::Runtime> runtime_;
-  VorlaneTestKit* kit_ = nullptr;
-  engine::ManualClock* clock_ = nullptr;
 };
 
 }  // namespace game::testing
