@@ -8,6 +8,8 @@
 #include <cstdlib>
 #include <new>
 
+#include "engine/scene/WorldGrowth.h"
+
 // Every heap allocation of the program is counted where glibc's allocator is entered, so C code
 // (malloc, calloc, realloc, strdup ...) counts as well as operator new, which calls malloc.
 extern "C" {
@@ -20,6 +22,7 @@ void __libc_free(void* p);
 
 namespace {
 std::atomic<long> allocations{0};
+std::atomic<long> growthAllocations{0};
 std::atomic<int> tracesLeft{0};
 thread_local bool tracing = false;
 
@@ -27,13 +30,19 @@ thread_local bool tracing = false;
 // may allocate itself; the flag keeps that from recursing).
 void Count() {
   allocations.fetch_add(1, std::memory_order_relaxed);
+  const bool growth = engine::BuildingBeyondPool();
+  if (growth) growthAllocations.fetch_add(1, std::memory_order_relaxed);
   if (tracesLeft.load(std::memory_order_relaxed) <= 0 || tracing) return;
   tracing = true;
   if (tracesLeft.fetch_sub(1) > 0) {
     void* frames[24];
     const int depth = backtrace(frames, 24);
     static const char kSeparator[] = "--- allocation\n";
-    (void)!write(2, kSeparator, sizeof kSeparator - 1);
+    static const char kGrowthSeparator[] = "--- allocation (new copy beyond its pool)\n";
+    if (growth)
+      (void)!write(2, kGrowthSeparator, sizeof kGrowthSeparator - 1);
+    else
+      (void)!write(2, kSeparator, sizeof kSeparator - 1);
     backtrace_symbols_fd(frames + 1, depth - 1, 2);
   }
   tracing = false;
@@ -43,6 +52,9 @@ void Count() {
 namespace bench {
 long AllocationCount() {
   return allocations.load(std::memory_order_relaxed);
+}
+long GrowthAllocationCount() {
+  return growthAllocations.load(std::memory_order_relaxed);
 }
 void TraceAllocations(int count) {
   tracesLeft.store(count);

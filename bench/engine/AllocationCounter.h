@@ -6,6 +6,9 @@ namespace bench {
 
 /// Allocations made by the program so far.
 long AllocationCount();
+/// Of those, the ones made while the world grew: building a copy of a template beyond what its
+/// pool ever held (engine/scene/WorldGrowth.h).
+long GrowthAllocationCount();
 /// Prints the call stacks of the next `count` allocations on stderr (finding what allocates).
 void TraceAllocations(int count);
 

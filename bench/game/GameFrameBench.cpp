@@ -26,11 +26,15 @@ void BM_BusyIslandFrame(benchmark::State& state) {
   if (const char* traces = std::getenv("SEVEN_BENCH_TRACE"))
     bench::TraceAllocations(std::atoi(traces));
   const long before = bench::AllocationCount();
+  const long grownBefore = bench::GrowthAllocationCount();
   for (auto _ : state) island.Frame();
   bench::TraceAllocations(0);
   const double frames = static_cast<double>(state.iterations());
   state.counters["allocs/frame"] =
       benchmark::Counter(static_cast<double>(bench::AllocationCount() - before) / frames);
+  // The loot of each kill stays in the sea (nothing here collects it), so the world grows.
+  state.counters["growth allocs/frame"] = benchmark::Counter(
+      static_cast<double>(bench::GrowthAllocationCount() - grownBefore) / frames);
   state.counters["enemies"] = island.LiveEnemies();
   // Copies share the island's rings, so the sea gets denser: pairs grow faster than enemies.
   const engine::PhysicsStepStats& step =
@@ -81,10 +85,12 @@ void BM_TenMinuteBotRun(benchmark::State& state) {
       const char* traces = std::getenv("SEVEN_BENCH_TRACE");
       const long before = bench::AllocationCount();
       long afterStart = before;
+      long grownAfterStart = bench::GrowthAllocationCount();
       for (int frame = 0; frame < kFrames; ++frame) {
         // The first minute loads the island and fills the pools; the rest is the steady game.
         if (frame == kStartFrames) {
           afterStart = bench::AllocationCount();
+          grownAfterStart = bench::GrowthAllocationCount();
           if (traces) bench::TraceAllocations(std::atoi(traces));
         }
         island.Runtime().Frame(1.0f / 60.0f);
@@ -95,6 +101,11 @@ void BM_TenMinuteBotRun(benchmark::State& state) {
       state.counters["allocs/frame"] = static_cast<double>(total) / kFrames;
       state.counters["steady allocs/frame"] =
           static_cast<double>(bench::AllocationCount() - afterStart) / (kFrames - kStartFrames);
+      // Made while the world grew: loot left in the sea by a full hold, more coins in flight at
+      // once than ever before. The rest is what a steady frame costs.
+      state.counters["steady growth allocs/frame"] =
+          static_cast<double>(bench::GrowthAllocationCount() - grownAfterStart) /
+          (kFrames - kStartFrames);
       kills = bot.Kills();
       state.PauseTiming();
     }

@@ -43,9 +43,10 @@ GameObject& Scene::CreateObject(std::string name, Transform* parent, bool active
 
 GameObject* Scene::Instantiate(const Template& tmpl, Transform* parent) {
   GameObject* root = nullptr;
+  GrowthMark growth;  // outlives the scope: the activation belongs to the build
   {
     ConstructionScope scope(*this);
-    root = BuildOrReuse(tmpl, parent);
+    root = BuildOrReuse(tmpl, parent, growth);
   }
   return root;
 }
@@ -53,18 +54,21 @@ GameObject* Scene::Instantiate(const Template& tmpl, Transform* parent) {
 GameObject* Scene::Instantiate(const Template& tmpl, const Vector3& position,
                                const Quaternion& rotation, Transform* parent) {
   GameObject* root = nullptr;
+  GrowthMark growth;
   {
     ConstructionScope scope(*this);
-    root = BuildOrReuse(tmpl, parent);
+    root = BuildOrReuse(tmpl, parent, growth);
     if (root) root->transform().SetPositionAndRotation(position, rotation);
   }
   return root;
 }
 
-GameObject* Scene::BuildOrReuse(const Template& tmpl, Transform* parent) {
+GameObject* Scene::BuildOrReuse(const Template& tmpl, Transform* parent, GrowthMark& growth) {
   TemplatePool* pool = PoolFor(tmpl);
-  if (pool)
+  if (pool) {
     if (GameObject* reused = pool->TakeIdle(parent)) return reused;
+    if (pool->NextBuildGrows()) growth.Begin();
+  }
   GameObject* root = tmpl.Build(*this, parent);
   if (root && pool) pool->Adopt(*root);
   return root;
@@ -101,13 +105,15 @@ Scene::ConstructionScope::ConstructionScope(Scene& scene) : scene_(scene) {
 Scene::ConstructionScope::~ConstructionScope() {
   if (--scene_.constructionDepth_ > 0) return;
   // Activation may create further objects; those get their calls at once (depth is 0 again).
-  // The lists are borrowed from the scene and handed back, so a steady game reuses them; a
-  // scope closed inside this one finds them taken and makes its own.
+  // The lists are borrowed from the scene, one pair per activation nested in this one, and
+  // handed back, so a steady game reuses them.
+  const size_t level = scene_.activationDepth_++;
+  if (scene_.activationSpares_.size() <= level) scene_.activationSpares_.resize(level + 1);
   std::vector<GameObject*> built;
-  built.swap(scene_.constructedSpare_);
+  built.swap(scene_.activationSpares_[level].built);
   built.swap(scene_.constructed_);
   std::vector<Handle> handles;
-  handles.swap(scene_.handlesSpare_);
+  handles.swap(scene_.activationSpares_[level].handles);
   handles.clear();
   for (GameObject* object : built) handles.push_back(object->GetHandle());
   for (size_t i = 0; i < built.size(); ++i) {
@@ -116,11 +122,10 @@ Scene::ConstructionScope::~ConstructionScope() {
       scene_.ActivateObject(*built[i]);
   }
   built.clear();
-  scene_.constructedSpare_.swap(built);
-  // A scope closed during activation took the list this one lent out; the empty list it left
-  // keeps the other buffer instead of dropping it, or the next copy grows one from nothing.
-  if (scene_.constructed_.capacity() < built.capacity()) scene_.constructed_.swap(built);
-  scene_.handlesSpare_.swap(handles);
+  ActivationLists& spare = scene_.activationSpares_[level];
+  spare.built.swap(built);
+  spare.handles.swap(handles);
+  --scene_.activationDepth_;
 }
 
 void Scene::RegisterComponent(Component& component, std::type_index type) {
@@ -377,8 +382,14 @@ void Scene::DestroyComponentNow(Component& c) {
   runtime_.Routines().StopAll(&c);
   Unbucket(c);
   GameObject& owner = *c.owner_;
-  std::erase_if(owner.components_,
-                [&c](const std::unique_ptr<Component>& p) { return p.get() == &c; });
+  auto& components = owner.components_;
+  const auto it = std::find_if(components.begin(), components.end(),
+                               [&c](const std::unique_ptr<Component>& p) { return p.get() == &c; });
+  if (it != components.end()) {
+    // One a reusable copy was built with is kept aside for its next life.
+    if (owner.instance_) owner.instance_->pool->Park(c, *it);
+    components.erase(it);
+  }
   owner.ForgetLookups();
 }
 

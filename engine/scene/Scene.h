@@ -19,6 +19,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RecycledMemory.h"
 #include "engine/scene/TemplatePool.h"
+#include "engine/scene/WorldGrowth.h"
 
 namespace engine {
 
@@ -180,7 +181,7 @@ class Scene {
 
   // lifecycle plumbing used by GameObject and Component
   void RegisterComponent(Component& component, std::type_index type);
-  GameObject* BuildOrReuse(const Template& tmpl, Transform* parent);
+  GameObject* BuildOrReuse(const Template& tmpl, Transform* parent, GrowthMark& growth);
   TemplatePool* PoolFor(const Template& tmpl);
   /// Takes back a kept object made new by its pool, as CreateObject takes a new one.
   void Readopt(std::unique_ptr<GameObject> object);
@@ -223,8 +224,13 @@ class Scene {
   // Buffers lent to the destroy pass and construction scopes between uses.
   std::vector<PendingDestroy> dueSpare_;
   std::vector<GameObject*> subtreeSpare_;
-  std::vector<GameObject*> constructedSpare_;
-  std::vector<Handle> handlesSpare_;
+  // One pair per activation nested in another (a ship whose Awake builds its hull), by depth.
+  struct ActivationLists {
+    std::vector<GameObject*> built;
+    std::vector<Handle> handles;
+  };
+  std::vector<ActivationLists> activationSpares_;
+  size_t activationDepth_ = 0;
   std::vector<Transform*> activationStack_;
   int constructionDepth_ = 0;
   uint64_t nextSerial_ = 1;

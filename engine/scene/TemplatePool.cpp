@@ -1,5 +1,6 @@
 #include "engine/scene/TemplatePool.h"
 
+#include <algorithm>
 #include <typeinfo>
 
 #include "engine/scene/GameObject.h"
@@ -30,6 +31,7 @@ void TemplatePool::Adopt(GameObject& root) {
   copy->pool = this;
   copy->objects = scratch_;
   copy->kept.resize(scratch_.size());
+  copy->parked.resize(componentValues_.size());
   copy->components.reserve(componentValues_.size());
   for (size_t i = 0; i < scratch_.size(); ++i) {
     GameObject& object = *scratch_[i];
@@ -39,6 +41,7 @@ void TemplatePool::Adopt(GameObject& root) {
   }
   copy->slot = copies_.size();
   copies_.push_back(std::move(copy));
+  mostCopies_ = std::max(mostCopies_, copies_.size());
 }
 
 void TemplatePool::Record(const std::vector<GameObject*>& objects) {
@@ -84,19 +87,36 @@ bool TemplatePool::Keep(GameObject& object, std::unique_ptr<GameObject>& owner) 
   const size_t index = object.instanceIndex_;
   const ObjectValues& values = objectValues_[index];
   auto& components = object.components_;
-  bool unchanged = components.size() >= values.componentCount;
-  for (size_t k = 0; unchanged && k < values.componentCount; ++k)
-    unchanged = components[k]->GetHandle() == copy.components[values.firstComponent + k];
+  // The components still attached must be the copy's own, in build order, before any gained.
+  size_t live = 0;
+  bool unchanged = true;
+  for (size_t k = 0; unchanged && k < values.componentCount; ++k) {
+    const size_t recorded = values.firstComponent + k;
+    if (copy.parked[recorded]) continue;
+    unchanged =
+        live < components.size() && components[live]->GetHandle() == copy.components[recorded];
+    ++live;
+  }
   if (!unchanged) {
     Forget(copy);
     return false;
   }
   // Components the copy gained in its life (a canvas its Awake adds) go with that life; the
   // next one adds them again, as a new copy would.
-  components.resize(values.componentCount);
+  components.resize(live);
   // From now on references to the old life read as none, as for a deleted object.
   object.ReleaseHandle();
   for (const auto& c : components) c->ReleaseHandle();
+  // The ones destroyed on their own go back in their places. The list held them all once, so it
+  // has the room.
+  components.resize(values.componentCount);
+  for (size_t k = values.componentCount, from = live; k-- > 0;) {
+    std::unique_ptr<Component>& parked = copy.parked[values.firstComponent + k];
+    if (parked)
+      components[k] = std::move(parked);
+    else if (--from != k)
+      components[k] = std::move(components[from]);
+  }
   copy.kept[index] = std::move(owner);
   if (++copy.keptCount < copy.objects.size()) return true;
   if (idle_.size() < kMaxIdle)
@@ -104,6 +124,20 @@ bool TemplatePool::Keep(GameObject& object, std::unique_ptr<GameObject>& owner) 
   else
     Delete(copy);
   return true;
+}
+
+bool TemplatePool::Park(Component& component, std::unique_ptr<Component>& owner) {
+  const GameObject& object = *component.owner_;
+  TemplateInstance& copy = *object.instance_;
+  const ObjectValues& values = objectValues_[object.instanceIndex_];
+  for (size_t k = 0; k < values.componentCount; ++k) {
+    const size_t recorded = values.firstComponent + k;
+    if (copy.components[recorded] != component.GetHandle()) continue;
+    component.ReleaseHandle();
+    copy.parked[recorded] = std::move(owner);
+    return true;
+  }
+  return false;  // gained during this life
 }
 
 GameObject* TemplatePool::TakeIdle(Transform* parent) {

@@ -11,10 +11,11 @@
 // (ComponentReuse.h), and the lifecycle of a new object: Awake, OnEnable, Start, colliders
 // registered again.
 //
-// A copy is kept only when each of its objects went through destruction with the components it
-// was built with (objects detached and destroyed on their own, like a trail left to fade, count
-// when they go); components added during its life are deleted with that life, and a copy that
-// lost one of its own is deleted as before.
+// A copy is kept only when each of its objects went through destruction (objects detached and
+// destroyed on their own, like a trail left to fade, count when they go). Components added during
+// its life are deleted with that life; one of its own destroyed during its life (a builder that
+// removes itself once its work is done) is kept aside with the copy and put back in its place, so
+// the next life starts with every component the template built.
 // The first copy built is the record of the template's values; a template with a component type
 // that has not opted in is never reused.
 
@@ -28,6 +29,7 @@
 #include "engine/core/Object.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
+#include "engine/scene/Component.h"
 #include "engine/scene/ComponentReuse.h"
 
 namespace engine {
@@ -42,8 +44,9 @@ class TemplatePool;
 struct TemplateInstance {
   TemplatePool* pool = nullptr;
   std::vector<GameObject*> objects;
-  std::vector<Handle> components;                 // every component's handle, object by object
-  std::vector<std::unique_ptr<GameObject>> kept;  // by object index; set once destroyed
+  std::vector<Handle> components;                  // every component's handle, object by object
+  std::vector<std::unique_ptr<GameObject>> kept;   // by object index; set once destroyed
+  std::vector<std::unique_ptr<Component>> parked;  // by component index; set once destroyed
   size_t keptCount = 0;
   size_t slot = 0;  // in the pool's list
 };
@@ -67,6 +70,11 @@ class TemplatePool {
   /// After `object`'s OnDestroy: keeps it (taking it from `owner`) when its copy may come back;
   /// false when the caller deletes it as usual.
   bool Keep(GameObject& object, std::unique_ptr<GameObject>& owner);
+  /// After the OnDestroy of a component destroyed on its own: keeps it aside (taking it from
+  /// `owner`) when it is one the copy was built with; false when the caller deletes it.
+  bool Park(Component& component, std::unique_ptr<Component>& owner);
+  /// Whether a copy built now would be more than were ever alive at once (WorldGrowth.h).
+  bool NextBuildGrows() const { return state_ != State::Never && copies_.size() >= mostCopies_; }
   /// Copies kept now (for tests).
   size_t IdleCount() const { return idle_.size(); }
 
@@ -105,6 +113,7 @@ class TemplatePool {
   FieldSnapshot fields_;
   std::vector<std::unique_ptr<TemplateInstance>> copies_;  // alive, destroyed in part, or idle
   std::vector<TemplateInstance*> idle_;
+  size_t mostCopies_ = 0;
   std::vector<GameObject*> scratch_;
 };
 

@@ -6,6 +6,10 @@
 
 namespace game {
 
-class Boss : public Warship {};
+class Boss : public Warship {
+ public:
+  /// Nothing of its own to put back.
+  void ResetForReuse() { Warship::ResetForReuse(); }
+};
 
 }  // namespace game

@@ -14,6 +14,11 @@ void FastWarship::Fields(engine::FieldVisitor& v) {
   v.Field("distanceTriggering", distanceTriggering);
 }
 
+void FastWarship::ResetForReuse() {
+  ResetEnemyForReuse();
+  shootTimer = 0.0f;
+}
+
 void FastWarship::Attak() {
   FireOnTimer(shootTimer, StepTime(), timeBetweenShotsMs, projectile, projectileSpawn.Get(),
               damage);

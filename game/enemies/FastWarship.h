@@ -23,6 +23,8 @@ class FastWarship : public Enemies {
   void Attak() override;
   void FastWarshipLogic() override;
   void Fields(engine::FieldVisitor& v) override;
+  /// Back to a new warship: the shot timer from zero.
+  void ResetForReuse();
 };
 
 }  // namespace game

@@ -16,6 +16,11 @@ void Fastship::Fields(engine::FieldVisitor& v) {
   v.Field("projectile", projectile);
 }
 
+void Fastship::ResetForReuse() {
+  ResetEnemyForReuse();
+  shootTimer = 0.0f;
+}
+
 void Fastship::Fire(float deltaTime) {
   FireOnTimer(shootTimer, deltaTime, timeBetweenShotsMs, projectile, projectileSpawn.Get(), damage);
 }

@@ -25,6 +25,8 @@ class Fastship : public Enemies {
   void Attak() override;
   void Fields(engine::FieldVisitor& v) override;
   void Update() override;
+  /// Back to a new ship: the shot timer from zero (the chase flag is a field).
+  void ResetForReuse();
 
  private:
   void Fire(float deltaTime);

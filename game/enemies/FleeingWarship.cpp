@@ -20,6 +20,14 @@ void FleeingWarship::Fields(engine::FieldVisitor& v) {
   v.Field("projectileSpawn", projectileSpawn);
 }
 
+void FleeingWarship::ResetForReuse() {
+  ResetEnemyForReuse();
+  timerTransformPosition = 0.0f;
+  isMoving = false;
+  finishPosition = {};
+  shootTimer = 0.0f;
+}
+
 void FleeingWarship::Attak() {
   FireOnTimer(shootTimer, StepTime(), timeBetweenShotsMs, projectile, projectileSpawn.Get(),
               damage);

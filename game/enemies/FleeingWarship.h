@@ -36,6 +36,8 @@ class FleeingWarship : public Enemies {
   void MoveFleeingEnemy() override;
   void Fields(engine::FieldVisitor& v) override;
   void Update() override;
+  /// Back to a new warship: at rest, no flight point, timers from zero.
+  void ResetForReuse();
 };
 
 }  // namespace game

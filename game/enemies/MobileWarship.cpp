@@ -20,6 +20,13 @@ void MobileWarship::Fields(engine::FieldVisitor& v) {
   v.Field("isBomb", isBomb);
 }
 
+void MobileWarship::ResetForReuse() {
+  ResetEnemyForReuse();
+  shootTimer = 0.0f;
+  isReadyAttack = false;
+  isTooClose = false;
+}
+
 int MobileWarship::HeavyDamage() const {
   return engine::Mathf::TruncToInt(addFosceBomb * static_cast<float>(damage));
 }

@@ -33,6 +33,8 @@ class MobileWarship : public Enemies {
   void Attak() override;
   void AttackMobileEnemy() override;
   void Fields(engine::FieldVisitor& v) override;
+  /// Back to a new warship: not in close combat, the shot timer from zero.
+  void ResetForReuse();
 
  private:
   int HeavyDamage() const;

@@ -12,6 +12,8 @@ class Ship : public Enemies {
   void Die() override;
   /// Being shot does not stop its path follower.
   void MovementReactionToShooting() override {}
+  /// Nothing of its own to put back.
+  void ResetForReuse() { ResetEnemyForReuse(); }
 };
 
 }  // namespace game

@@ -10,6 +10,11 @@ void Warship::Fields(engine::FieldVisitor& v) {
   v.Field("projectileSpawn", projectileSpawn);
 }
 
+void Warship::ResetForReuse() {
+  ResetEnemyForReuse();
+  shootTimer = 0.0f;
+}
+
 void Warship::Attak() {
   FireOnTimer(shootTimer, StepTime(), timeBetweenShotsMs, projectile, projectileSpawn.Get(),
               damage);

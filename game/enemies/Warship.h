@@ -22,6 +22,8 @@ class Warship : public Enemies {
 
   void Attak() override;
   void Fields(engine::FieldVisitor& v) override;
+  /// Back to a new warship: the shot timer from zero.
+  void ResetForReuse();
 };
 
 }  // namespace game

@@ -1,6 +1,6 @@
 #pragma once
 // Ship appearance: on each enemy hull template, the renderers that take the hull, sail and flag
-// colours. Removed once the colours are set.
+// colours. Removed once the colours are set (a reused hull gets it back, to be painted again).
 
 #include <vector>
 
@@ -26,6 +26,8 @@ class ShipColorScheme : public engine::Component {
   static void Paint(const std::vector<engine::Ref<engine::Renderer>>& group, engine::Color color);
 
   void Fields(engine::FieldVisitor& v) override;
+  /// Its groups are fields; nothing else to put back.
+  void ResetForReuse() {}
 };
 
 }  // namespace game

@@ -37,6 +37,9 @@ class ShipVisualConfigurator : public engine::Component {
 
   void Fields(engine::FieldVisitor& v) override;
   void Awake() override;
+  /// A reused ship builds its hull again on creation. The shared table it took stays: it is
+  /// the same for every ship of the scene.
+  void ResetForReuse() {}
 };
 
 }  // namespace game

@@ -54,6 +54,17 @@ class Target : public Component {
   void OnTriggerEnter(Collider&) override { ++enters; }
 };
 
+// Removes itself once awake, its work done.
+int builderAwakes = 0;
+class Builder : public Component {
+ public:
+  void ResetForReuse() {}
+  void Awake() override {
+    ++builderAwakes;
+    scene().Destroy(*this);
+  }
+};
+
 // A type that did not opt in: counts how often it is built.
 int unopenedBuilt = 0;
 class Unopened : public Component {
@@ -66,6 +77,7 @@ class TemplateReuse : public ::testing::Test {
   static void SetUpTestSuite() {
     AllowReuse<Shell>();
     AllowReuse<Marker>();
+    AllowReuse<Builder>();
     AllowReuseAsIs<SphereCollider>();
   }
   void SetUp() override {
@@ -212,14 +224,6 @@ TEST_F(TemplateReuse, CopiesThatCannotComeBackAreDeleted) {
   Spawn(*unopened);
   EXPECT_EQ(unopenedBuilt, 2);
 
-  // A copy that lost one of its own components.
-  auto tmpl = ShellTemplate();
-  GameObject* removed = Spawn(*tmpl);
-  scene().Destroy(*removed->transform().GetChild(0)->gameObject().GetComponent<Marker>());
-  runtime.Frame(0.02f);
-  Kill(removed);
-  EXPECT_EQ(scene().KeptCopies(*tmpl), 0u);
-
   // A builder's copies are not reused unless it says so.
   auto plain = Template::FromBuilder("plain", [](Scene& scene, Transform* parent) {
     GameObject& root = scene.CreateObject("Plain", parent);
@@ -228,6 +232,53 @@ TEST_F(TemplateReuse, CopiesThatCannotComeBackAreDeleted) {
   });
   Kill(Spawn(*plain));
   EXPECT_EQ(scene().KeptCopies(*plain), 0u);
+}
+
+TEST_F(TemplateReuse, AComponentThatRemovedItselfIsBackInItsPlaceNextLife) {
+  // A builder that does its work on creation and removes itself, as a ship's hull builder does.
+  auto tmpl = Template::FromBuilder(
+      "built",
+      [](Scene& scene, Transform* parent) {
+        GameObject& root = scene.CreateObject("Built", parent);
+        root.AddComponent<Marker>();
+        root.AddComponent<Builder>();
+        root.AddComponent<Shell>().damage = 7;
+        return &root;
+      },
+      true);
+  builderAwakes = 0;
+  GameObject* first = Spawn(*tmpl);
+  runtime.Frame(0.02f);
+  ASSERT_EQ(first->GetComponent<Builder>(), nullptr) << "removed itself";
+  first->GetComponent<Shell>()->damage = 1;
+  Kill(first);
+  ASSERT_EQ(scene().KeptCopies(*tmpl), 1u);
+
+  GameObject* again = Spawn(*tmpl);
+  ASSERT_EQ(again, first);
+  EXPECT_EQ(builderAwakes, 2) << "the builder ran again in the new life";
+  EXPECT_EQ(again->GetComponent<Shell>()->damage, 7);
+  runtime.Frame(0.02f);
+  ASSERT_EQ(again->Components().size(), 2u) << "and removed itself again";
+  EXPECT_NE(dynamic_cast<Marker*>(again->Components()[0].get()), nullptr);
+  Kill(again);
+  EXPECT_EQ(scene().KeptCopies(*tmpl), 1u) << "and can come back once more";
+
+  // One removed from outside, with a component gained in the same life: the gained one goes,
+  // the removed one is back in its place, before the ones after it.
+  GameObject* third = Spawn(*tmpl);
+  runtime.Frame(0.02f);
+  scene().Destroy(*third->GetComponent<Marker>());
+  third->AddComponent<Unopened>();
+  runtime.Frame(0.02f);
+  Kill(third);
+  GameObject* fourth = Spawn(*tmpl);
+  ASSERT_EQ(fourth, third);
+  runtime.Frame(0.02f);
+  ASSERT_EQ(fourth->Components().size(), 2u);
+  EXPECT_NE(dynamic_cast<Marker*>(fourth->Components()[0].get()), nullptr);
+  EXPECT_NE(dynamic_cast<Shell*>(fourth->Components()[1].get()), nullptr);
+  EXPECT_EQ(scene().FindObjectOfType<Unopened>(), nullptr);
 }
 
 TEST_F(TemplateReuse, AComponentGainedInALifeGoesWithIt) {

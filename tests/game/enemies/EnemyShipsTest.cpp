@@ -12,6 +12,9 @@
 #include "game/enemies/ProjectileEnemy.h"
 #include "game/enemies/Ship.h"
 #include "game/enemies/Warship.h"
+#include "game/ship/ShipColorScheme.h"
+#include "game/ship/ShipVisualConfigurator.h"
+#include "game/ui/HealthBar.h"
 #include "tests/game/enemies/CombatFixture.h"
 
 namespace game::testing {
@@ -288,6 +291,78 @@ TEST_F(PathFollower, ALoopOfThreePointsStartsOverAfterTheLast) {
 TEST_F(PathFollower, ASinglePointHoldsTheTargetOnIt) {
   EXPECT_EQ(Visits(MovementType::Loop, 1, 4), (std::vector<int>{0}));
   EXPECT_EQ(Visits(MovementType::Line, 1, 4), (std::vector<int>{0}));
+}
+
+// A warship brought back by its spawn point is the destroyed one made new: its hull built again
+// (one hull, painted, the builder gone), its fight state from zero, and it dies once more.
+TEST_F(EnemyShips, ARespawnedShipOfEveryKindIsTheKeptCopyWithOneFreshHull) {
+  struct Kind {
+    const char* tmpl;
+    float& (*shootTimer)(Enemies&);  // nullptr: it never fires
+  };
+  const Kind kinds[] = {
+      {"enemies/warship",
+       [](Enemies& e) -> float& { return dynamic_cast<Warship&>(e).shootTimer; }},
+      {"enemies/fast_warship",
+       [](Enemies& e) -> float& { return dynamic_cast<FastWarship&>(e).shootTimer; }},
+      {"enemies/fastship",
+       [](Enemies& e) -> float& { return dynamic_cast<Fastship&>(e).shootTimer; }},
+      {"enemies/fleeing_warship",
+       [](Enemies& e) -> float& { return dynamic_cast<FleeingWarship&>(e).shootTimer; }},
+      {"enemies/mobile_warship",
+       [](Enemies& e) -> float& { return dynamic_cast<MobileWarship&>(e).shootTimer; }},
+      {"enemies/boss_warship",
+       [](Enemies& e) -> float& { return dynamic_cast<Warship&>(e).shootTimer; }},
+      {"enemies/merchant_ship", nullptr},
+  };
+  MakeShip(Vector3{0, 0, -400});
+  float x = -300.0f;
+  for (const Kind& kind : kinds) {
+    SCOPED_TRACE(kind.tmpl);
+    TypeEnemies& spawn = MakeSpawn(Vector3{x += 100.0f, 0, 300}, nullptr, [&](TypeEnemies& s) {
+      s.Enemy.name = kind.tmpl;
+      s.minutes = 5;
+    });
+    Frames(2);
+    Enemies* first = SpawnedEnemy(spawn);
+    ASSERT_NE(first, nullptr);
+    const engine::Transform* hullAt = first->transform().Find("Hull");
+    ASSERT_NE(hullAt, nullptr);
+    const engine::GameObject* hull = &hullAt->gameObject();
+    ASSERT_EQ(hull->transform().ChildCount(), 1);
+    // A life that changed what a new ship must not inherit.
+    if (kind.shootTimer) kind.shootTimer(*first) = 1.5f;
+    if (auto* fleeing = dynamic_cast<FleeingWarship*>(first)) fleeing->MoveFleeingEnemy();
+    first->TakeDamage(first->maxHealth, false, 0.0f);
+    ASSERT_TRUE(first->IsDead());
+    Frames(150);
+    ASSERT_FALSE(spawn.currentEnemy);
+
+    spawn.ResetTimer();
+    Frames(2);
+    Enemies* again = SpawnedEnemy(spawn);
+    ASSERT_EQ(again, first) << "the destroyed ship is handed out again";
+    EXPECT_FALSE(again->IsDead());
+    EXPECT_EQ(again->currentHp, static_cast<float>(again->maxHealth));
+    EXPECT_EQ(again->typeEnemies.Get(), &spawn);
+    ASSERT_NE(again->Bar(), nullptr);
+    EXPECT_EQ(hull->transform().ChildCount(), 1) << "one hull, built again";
+    EXPECT_EQ(hull->GetComponent<ShipVisualConfigurator>(), nullptr)
+        << "the builder removed itself";
+    EXPECT_EQ(again->gameObject().GetComponentInChildren<ShipColorScheme>(true), nullptr);
+    if (kind.shootTimer) {
+      EXPECT_EQ(kind.shootTimer(*again), 0.0f);
+    }
+    if (auto* fleeing = dynamic_cast<FleeingWarship*>(again)) {
+      EXPECT_FALSE(fleeing->isMoving);
+    }
+    int deaths = 0;
+    engine::Subscription died(Enemies::OnEnemyDie, [&](Enemies& e) { deaths += &e == again; });
+    again->TakeDamage(again->maxHealth, false, 0.0f);
+    again->TakeDamage(again->maxHealth, false, 0.0f);
+    EXPECT_EQ(deaths, 1);
+    Frames(150);
+  }
 }
 
 TEST_F(PathFollower, ACircleOrbitsTheSecondPointAtItsDistance) {
