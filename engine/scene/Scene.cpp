@@ -86,11 +86,17 @@ size_t Scene::KeptCopies(const Template& tmpl) const {
   return it == pools_.end() ? 0 : it->second->IdleCount();
 }
 
-void Scene::Readopt(std::unique_ptr<GameObject> object) {
+void Scene::Readopt(std::unique_ptr<GameObject> object, ObjectsById::node_type idEntry) {
   GameObject& ref = *object;
   ref.objectSlot_ = objects_.size();
   objects_.push_back(std::move(object));
-  byId_[ref.GetInstanceID()] = &ref;
+  if (idEntry) {
+    idEntry.key() = ref.GetInstanceID();
+    idEntry.mapped() = &ref;
+    byId_.insert(std::move(idEntry));
+  } else {
+    byId_[ref.GetInstanceID()] = &ref;
+  }
   for (const auto& c : ref.components_) {
     const Component& component = *c;
     RegisterComponent(*c, std::type_index(typeid(component)));
@@ -354,7 +360,6 @@ void Scene::DestroyNow(GameObject& object) {
       Unbucket(*c);
     }
     o->destroyed_ = true;
-    byId_.erase(o->GetInstanceID());
   }
   // Delete children first so no transform points at a deleted parent.
   // An object of a reusable template copy may be kept by its pool instead.
@@ -363,7 +368,9 @@ void Scene::DestroyNow(GameObject& object) {
     o->transform_.children_.clear();
     o->ForgetLookups();
     const bool owned = o->objectSlot_ < objects_.size() && objects_[o->objectSlot_].get() == o;
-    if (owned && o->instance_ && o->instance_->pool->Keep(*o, objects_[o->objectSlot_])) continue;
+    ObjectsById::node_type idEntry = byId_.extract(o->GetInstanceID());
+    if (owned && o->instance_ && o->instance_->pool->Keep(*o, objects_[o->objectSlot_], idEntry))
+      continue;
     o->components_.clear();
     if (owned) objects_[o->objectSlot_].reset();
   }

@@ -184,7 +184,7 @@ class Scene {
   GameObject* BuildOrReuse(const Template& tmpl, Transform* parent, GrowthMark& growth);
   TemplatePool* PoolFor(const Template& tmpl);
   /// Takes back a kept object made new by its pool, as CreateObject takes a new one.
-  void Readopt(std::unique_ptr<GameObject> object);
+  void Readopt(std::unique_ptr<GameObject> object, ObjectsById::node_type idEntry);
   void ActivateObject(GameObject& object);      // Awake/OnEnable of its components
   void EnableComponent(Component& component);   // Awake if needed, then OnEnable
   void DisableComponent(Component& component);  // OnDisable
@@ -207,9 +207,7 @@ class Scene {
   std::unordered_map<std::type_index, uint32_t> bucketByType_;  // index into buckets_
   std::unordered_map<std::type_index, TypeQuery> queries_;
   // Its nodes come and go with every object made and destroyed: kept in recycled memory.
-  std::unordered_map<int, GameObject*, std::hash<int>, std::equal_to<int>,
-                     RecyclingAllocator<std::pair<const int, GameObject*>>>
-      byId_;
+  ObjectsById byId_;
 
   // Kept copies per reusable template, by the template's serial; released on scene unload.
   std::unordered_map<uint64_t, std::unique_ptr<TemplatePool>> pools_;

@@ -32,6 +32,7 @@ void TemplatePool::Adopt(GameObject& root) {
   copy->objects = scratch_;
   copy->kept.resize(scratch_.size());
   copy->parked.resize(componentValues_.size());
+  copy->idEntries.resize(scratch_.size());
   copy->components.reserve(componentValues_.size());
   for (size_t i = 0; i < scratch_.size(); ++i) {
     GameObject& object = *scratch_[i];
@@ -82,7 +83,8 @@ bool TemplatePool::SameShape(const std::vector<GameObject*>& objects) const {
   return true;
 }
 
-bool TemplatePool::Keep(GameObject& object, std::unique_ptr<GameObject>& owner) {
+bool TemplatePool::Keep(GameObject& object, std::unique_ptr<GameObject>& owner,
+                        ObjectsById::node_type& idEntry) {
   TemplateInstance& copy = *object.instance_;
   const size_t index = object.instanceIndex_;
   const ObjectValues& values = objectValues_[index];
@@ -118,6 +120,7 @@ bool TemplatePool::Keep(GameObject& object, std::unique_ptr<GameObject>& owner) 
       components[k] = std::move(components[from]);
   }
   copy.kept[index] = std::move(owner);
+  copy.idEntries[index] = std::move(idEntry);
   if (++copy.keptCount < copy.objects.size()) return true;
   if (idle_.size() < kMaxIdle)
     idle_.push_back(&copy);
@@ -151,7 +154,8 @@ GameObject* TemplatePool::TakeIdle(Transform* parent) {
     return nullptr;
   }
   Relink(copy, parent);
-  for (size_t i = 0; i < copy.objects.size(); ++i) scene_.Readopt(std::move(copy.kept[i]));
+  for (size_t i = 0; i < copy.objects.size(); ++i)
+    scene_.Readopt(std::move(copy.kept[i]), std::move(copy.idEntries[i]));
   copy.keptCount = 0;
   return copy.objects.front();
 }

@@ -20,9 +20,11 @@
 // that has not opted in is never reused.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <typeinfo>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/content/FieldSnapshot.h"
@@ -31,12 +33,18 @@
 #include "engine/math/Vector3.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/ComponentReuse.h"
+#include "engine/scene/RecycledMemory.h"
 
 namespace engine {
 
 class GameObject;
 class Scene;
 class Transform;
+
+/// The scene's live objects by runtime id. A kept copy keeps its objects' entries (taken out of
+/// the index), so coming back costs no allocation.
+using ObjectsById = std::unordered_map<int, GameObject*, std::hash<int>, std::equal_to<int>,
+                                       RecyclingAllocator<std::pair<const int, GameObject*>>>;
 
 /// One built copy of a template and the bookkeeping to take it back: its objects in build order
 /// (parents first), what each was built with and, once destroyed, the objects kept.
@@ -47,6 +55,7 @@ struct TemplateInstance {
   std::vector<Handle> components;                  // every component's handle, object by object
   std::vector<std::unique_ptr<GameObject>> kept;   // by object index; set once destroyed
   std::vector<std::unique_ptr<Component>> parked;  // by component index; set once destroyed
+  std::vector<ObjectsById::node_type> idEntries;   // by object index; set once destroyed
   size_t keptCount = 0;
   size_t slot = 0;  // in the pool's list
 };
@@ -67,9 +76,10 @@ class TemplatePool {
   /// A kept copy made new under `parent`, or nullptr when none is kept. Inside a construction
   /// scope: its objects are activated when the scope closes.
   GameObject* TakeIdle(Transform* parent);
-  /// After `object`'s OnDestroy: keeps it (taking it from `owner`) when its copy may come back;
-  /// false when the caller deletes it as usual.
-  bool Keep(GameObject& object, std::unique_ptr<GameObject>& owner);
+  /// After `object`'s OnDestroy: keeps it (taking it from `owner`, and its entry taken out of the
+  /// scene's index) when its copy may come back; false when the caller deletes it as usual.
+  bool Keep(GameObject& object, std::unique_ptr<GameObject>& owner,
+            ObjectsById::node_type& idEntry);
   /// After the OnDestroy of a component destroyed on its own: keeps it aside (taking it from
   /// `owner`) when it is one the copy was built with; false when the caller deletes it.
   bool Park(Component& component, std::unique_ptr<Component>& owner);
