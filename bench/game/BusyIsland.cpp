@@ -113,6 +113,8 @@ BusyIsland::BusyIsland(int copies) {
   options.island = kBusiestScene;
   session_ = std::make_unique<app::GameSession>(options);
   if (!session_->Start()) throw std::runtime_error("the game did not start");
+  // Room for every enemy of the largest sea, so the workload's own list never grows mid-run.
+  enemies_.reserve(static_cast<size_t>(copies) * 64);
 }
 
 BusyIsland::~BusyIsland() = default;

@@ -30,8 +30,6 @@ void Animator::Record(AnimatorEventKind kind, std::string_view name, float value
     for (auto it = events_.begin(); it != dropped; ++it) spareNames_.push_back(std::move(it->name));
     events_.erase(events_.begin(), dropped);
   }
-  // A fresh animator makes room for a few events at once instead of growing one by one.
-  if (events_.capacity() == 0) events_.reserve(32);
   std::string text;
   if (!spareNames_.empty()) {
     text = std::move(spareNames_.back());
@@ -111,6 +109,12 @@ int Animator::CountEvents(AnimatorEventKind kind, std::string_view name) const {
   return static_cast<int>(
       std::count_if(events_.begin(), events_.end(),
                     [&](const AnimatorEvent& e) { return e.kind == kind && e.name == name; }));
+}
+
+void Animator::Awake() {
+  triggers_.reserve(kUsualEvents);
+  events_.reserve(kUsualEvents);
+  spareNames_.reserve(kUsualEvents);
 }
 
 void Animator::ResetForReuse() {

@@ -31,6 +31,8 @@ class Animator : public Component {
  public:
   /// Most recent events kept at least; older ones are dropped so the record stays bounded.
   static constexpr size_t kEventHistory = 256;
+  /// Room made on creation: more than an enemy's life records.
+  static constexpr size_t kUsualEvents = 32;
 
   /// Name of the controller asset that the desktop app draws from.
   std::string controller;
@@ -77,6 +79,9 @@ class Animator : public Component {
 
   /// Content fields: "controller", "defaultState", "speed".
   void Fields(FieldVisitor& v) override;
+  /// Makes room for a life's usual triggers and events with the object, not in the middle of
+  /// a fight (a reused animator keeps that room).
+  void Awake() override;
   /// Back to a new animator: no parameters, not played, an empty record (buffers kept).
   void ResetForReuse();
 
