@@ -56,10 +56,25 @@ void FlowingObjectDataMediator::LoadUsedKeys() {
 }
 
 void FlowingObjectDataMediator::SaveUsedKeys() {
-  nlohmann::json list = nlohmann::json::array();
-  for (const std::string& key : usedKeys) list.push_back(key);
   listKeyBuffer_.assign("marked_keys").append(id);
-  Store().SetString(listKeyBuffer_, list.dump());
+  // Keys of plain printable characters are written as the JSON writer writes them, into a kept
+  // buffer; anything that would need escaping goes through the writer itself.
+  bool plain = true;
+  for (const std::string& key : usedKeys)
+    for (const char c : key) plain = plain && c >= 0x20 && c < 0x7f && c != '"' && c != '\\';
+  if (!plain) {
+    nlohmann::json list = nlohmann::json::array();
+    for (const std::string& key : usedKeys) list.push_back(key);
+    Store().SetString(listKeyBuffer_, list.dump());
+    return;
+  }
+  listBuffer_.assign("[");
+  for (const std::string& key : usedKeys) {
+    if (listBuffer_.size() > 1) listBuffer_.push_back(',');
+    listBuffer_.append("\"").append(key).append("\"");
+  }
+  listBuffer_.push_back(']');
+  Store().SetString(listKeyBuffer_, listBuffer_);
 }
 
 void FlowingObjectDataMediator::MarkKey(const std::string& key) {

@@ -90,6 +90,7 @@ class FlowingObjectDataMediator {
   mutable std::string keyBuffer_;
   std::string writeKeyBuffer_;
   std::string listKeyBuffer_;
+  std::string listBuffer_;
 };
 
 }  // namespace game
