@@ -1,6 +1,7 @@
 #include "game/analytics/AnalyticsCrew.h"
 
 #include <array>
+#include <charconv>
 
 #include "game/analytics/AnalyticsContextCreator.h"
 #include "game/analytics/AnalyticsMissions.h"
@@ -36,24 +37,27 @@ std::string AnalyticsCrew::PirateObject(const AnalyticsPirate& pirate, std::stri
   return json.ToString();
 }
 
-std::string AnalyticsCrew::SlotsObject() {
+const std::string& AnalyticsCrew::SlotsObject() {
+  static std::string json;
+  static std::string slot;
   const AnalyticsCrewView& crew = AnalyticsSceneValues::Crew();
-  StringBuilder json;
-  json.Append('{');
+  json.assign(1, '{');
   for (size_t i = 0; i < crew.slots.size(); ++i) {
-    StringBuilder slot;
-    slot.Append('{');
+    slot.assign(1, '{');
     if (const auto& pirate = crew.slots[i]) {
-      slot.Append(Utils::CreateJsonValue("id", pirate->id));
-      slot.Append(Utils::CreateJsonValue("class", ProfessionName(pirate->profession)));
-      slot.Append(Utils::CreateJsonValue("rarity", pirate->rarity + 1));
-      slot.Append(Utils::CreateJsonValue("level", pirate->level + 1));
+      Utils::AppendJsonValue(slot, "id", pirate->id, true);
+      Utils::AppendJsonValue(slot, "class", ProfessionName(pirate->profession), true);
+      Utils::AppendJsonValue(slot, "rarity", pirate->rarity + 1);
+      Utils::AppendJsonValue(slot, "level", pirate->level + 1);
     }
     StringBuilderExtensions::AppendLast(slot, '}', ',');
-    json.Append(Utils::CreateJsonValue("Slot_" + std::to_string(i + 1), slot));
+    char key[24] = "Slot_";
+    const char* end = std::to_chars(key + 5, key + sizeof key, i + 1).ptr;
+    Utils::AppendJsonValue(json, std::string_view(key, static_cast<size_t>(end - key)), slot,
+                           false);
   }
   StringBuilderExtensions::AppendLast(json, '}', ',');
-  return json.ToString();
+  return json;
 }
 
 void AnalyticsCrew::SendEventPirate(std::string_view eventName, const AnalyticsPirate& pirate,

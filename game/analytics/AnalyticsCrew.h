@@ -28,8 +28,9 @@ class AnalyticsCrew {
 
   /// The pirate object of SendEventPirate.
   static std::string PirateObject(const AnalyticsPirate& pirate, std::string_view cause);
-  /// The slots object of SendEventCrewState.
-  static std::string SlotsObject();
+  /// The slots object of SendEventCrewState, in a kept buffer valid until the next call (it is
+  /// built on every mission reward).
+  static const std::string& SlotsObject();
   /// The profession's name in snake case ("captain" .. "quartermaster"); empty when unknown.
   static std::string ProfessionName(int profession);
 };

@@ -1,6 +1,8 @@
 #include "game/analytics/AnalyticsSceneValues.h"
 
+#include <algorithm>
 #include <array>
+#include <charconv>
 #include <string_view>
 
 #include <nlohmann/json.hpp>
@@ -119,7 +121,12 @@ int AnalyticsSceneValues::LocationId() {
 }
 
 int AnalyticsSceneValues::MissionIndex() {
-  return Prefs().GetInt("current_mission" + std::to_string(LocationId()), 0);
+  // Read for every mission event: the key is put together on the stack.
+  constexpr std::string_view kPrefix = "current_mission";
+  char key[kPrefix.size() + 12];
+  std::copy(kPrefix.begin(), kPrefix.end(), key);
+  const char* end = std::to_chars(key + kPrefix.size(), key + sizeof key, LocationId()).ptr;
+  return Prefs().GetInt(std::string_view(key, static_cast<size_t>(end - key)), 0);
 }
 
 std::string AnalyticsSceneValues::ConditionDescription() {

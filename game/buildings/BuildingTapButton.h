@@ -17,6 +17,8 @@ class BuildingTapButton : public engine::Component {
   engine::Ref<BuildingBase> buildingBase;
 
   void Fields(engine::FieldVisitor& v) override;
+  /// A reused button is wired again in Awake.
+  void ResetForReuse() { token_ = engine::EventToken{}; }
   /// Wires the Button on the same object.
   void Awake() override;
   void OnDestroy() override;

@@ -28,6 +28,14 @@ void BuildingUI::Fields(engine::FieldVisitor& v) {
   v.Field("nameText", nameText);
 }
 
+void BuildingUI::ResetForReuse() {
+  isCharacterInsidePlaceholder = false;
+  joystick_ = MovementJoystick{};
+  dieHide_.Reset();
+  clickToken_ = engine::EventToken{};
+  wiredButton_ = nullptr;
+}
+
 void BuildingUI::Awake() {
   if (engine::GameObject* button = UpgradeButton.Get()) {
     if (auto* press = button->GetComponent<engine::Button>()) {

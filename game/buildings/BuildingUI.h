@@ -74,6 +74,8 @@ class BuildingUI : public engine::Component {
   void SetBuildPrice(int price);
 
   void Fields(engine::FieldVisitor& v) override;
+  /// A reused panel starts outside the zone, with no button wired and no subscription.
+  void ResetForReuse();
   void Awake() override;
   void OnEnable() override;
   void OnDisable() override;

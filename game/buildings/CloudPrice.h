@@ -23,6 +23,8 @@ class CloudPrice : public engine::Component {
   engine::Ref<engine::GameObject> barrel;
 
   void Fields(engine::FieldVisitor& v) override;
+  /// Reusable as it is: its state is its fields.
+  void ResetForReuse() {}
 };
 
 }  // namespace game

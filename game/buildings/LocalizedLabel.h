@@ -14,6 +14,8 @@ class LocalizedLabel : public engine::Component {
   std::string key;
 
   void Fields(engine::FieldVisitor& v) override { v.Field("key", key); }
+  /// Reusable as it is: its state is its field.
+  void ResetForReuse() {}
   void Awake() override;
 };
 

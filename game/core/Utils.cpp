@@ -1,5 +1,6 @@
 #include "game/core/Utils.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 
@@ -87,6 +88,12 @@ std::string Utils::CreateJsonValue(std::string_view key, std::string_view value,
                                    bool isStringValue) {
   std::string out;
   out.reserve(key.size() + value.size() + 6);
+  AppendJsonValue(out, key, value, isStringValue);
+  return out;
+}
+
+void Utils::AppendJsonValue(std::string& out, std::string_view key, std::string_view value,
+                            bool isStringValue) {
   out.push_back('"');
   AppendEscapedJson(out, key);
   out.append("\":");
@@ -98,7 +105,12 @@ std::string Utils::CreateJsonValue(std::string_view key, std::string_view value,
     out.append(value);
   }
   out.push_back(',');
-  return out;
+}
+
+void Utils::AppendJsonValue(std::string& out, std::string_view key, int value) {
+  char digits[16];
+  const char* end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+  AppendJsonValue(out, key, std::string_view(digits, static_cast<size_t>(end - digits)), false);
 }
 
 std::string Utils::CreateJsonValue(std::string_view key, std::string_view text) {

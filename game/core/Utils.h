@@ -46,6 +46,10 @@ class Utils {
   static std::string CreateJsonValue(std::string_view key, int value);
   /// "key":{...}, the builder's text as it is (a nested object built with these helpers).
   static std::string CreateJsonValue(std::string_view key, const StringBuilder& builder);
+  /// CreateJsonValue appended to `out` (for payloads built in a kept buffer).
+  static void AppendJsonValue(std::string& out, std::string_view key, std::string_view value,
+                              bool isStringValue);
+  static void AppendJsonValue(std::string& out, std::string_view key, int value);
 
   /// `text` as the inside of a JSON string: quotes, backslashes and control characters escaped.
   static std::string EscapeJson(std::string_view text);

@@ -56,9 +56,25 @@ void FlowingObjectDataMediator::LoadUsedKeys() {
 }
 
 void FlowingObjectDataMediator::SaveUsedKeys() {
-  nlohmann::json list = nlohmann::json::array();
-  for (const std::string& key : usedKeys) list.push_back(key);
-  Store().SetString(MarkedKeysKey(), list.dump());
+  listKeyBuffer_.assign("marked_keys").append(id);
+  // Keys of plain printable characters are written as the JSON writer writes them, into a kept
+  // buffer; anything that would need escaping goes through the writer itself.
+  bool plain = true;
+  for (const std::string& key : usedKeys)
+    for (const char c : key) plain = plain && c >= 0x20 && c < 0x7f && c != '"' && c != '\\';
+  if (!plain) {
+    nlohmann::json list = nlohmann::json::array();
+    for (const std::string& key : usedKeys) list.push_back(key);
+    Store().SetString(listKeyBuffer_, list.dump());
+    return;
+  }
+  listBuffer_.assign("[");
+  for (const std::string& key : usedKeys) {
+    if (listBuffer_.size() > 1) listBuffer_.push_back(',');
+    listBuffer_.append("\"").append(key).append("\"");
+  }
+  listBuffer_.push_back(']');
+  Store().SetString(listKeyBuffer_, listBuffer_);
 }
 
 void FlowingObjectDataMediator::MarkKey(const std::string& key) {
@@ -69,8 +85,14 @@ bool FlowingObjectDataMediator::IsEnteredOnce() const {
   return Store().GetInt(EnteredOnceKey()) == 1;
 }
 
+const std::string& FlowingObjectDataMediator::WriteKey(std::string_view suffix,
+                                                       std::string_view actionId) {
+  writeKeyBuffer_.assign(id).append(suffix).append(actionId);
+  return writeKeyBuffer_;
+}
+
 void FlowingObjectDataMediator::SetIsEnteredOnce(bool value) {
-  const std::string key = EnteredOnceKey();
+  const std::string& key = WriteKey("is_entered_once");
   MarkKey(key);
   Store().SetInt(key, value ? 1 : 0);
   OnDataChanged.Raise();
@@ -91,7 +113,7 @@ bool FlowingObjectDataMediator::IsActionApplied(std::string_view actionId) const
 }
 
 void FlowingObjectDataMediator::MarkActionApplied(std::string_view actionId) {
-  const std::string key = ActionAppliedKey(actionId);
+  const std::string& key = WriteKey("is_action_applied_", actionId);
   MarkKey(key);
   Store().SetInt(key, 1);
   OnDataChanged.Raise();
@@ -115,7 +137,7 @@ engine::DateTime FlowingObjectDataMediator::WaitingStartDate() const {
 }
 
 void FlowingObjectDataMediator::SetWaitingStartDate(engine::DateTime utc) {
-  const std::string key = WaitingStartDateKey();
+  const std::string& key = WriteKey("waiting_started_date");
   MarkKey(key);
   utc.kind = engine::DateTimeKind::Utc;
   Store().SetString(key, std::to_string(DateTimeBinary::ToBinary(utc, UtcOffset())));
@@ -127,7 +149,7 @@ std::string FlowingObjectDataMediator::CurrentStateId() const {
 }
 
 void FlowingObjectDataMediator::SetCurrentStateId(std::string_view stateId) {
-  const std::string key = CurrentStateKey();
+  const std::string& key = WriteKey("current_state");
   MarkKey(key);
   Store().SetString(key, stateId);
 }

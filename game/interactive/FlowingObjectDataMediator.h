@@ -82,8 +82,15 @@ class FlowingObjectDataMediator {
   /// run every frame. Only for reads; a write may call back into this object.
   const std::string& ActionAppliedKeyInBuffer(std::string_view actionId) const;
 
+  /// id + suffix + action written into a kept buffer for the writes: nothing between composing
+  /// the key and storing its value calls back into this object (OnDataChanged comes after).
+  const std::string& WriteKey(std::string_view suffix, std::string_view actionId = {});
+
   mutable bool malformed_ = false;
   mutable std::string keyBuffer_;
+  std::string writeKeyBuffer_;
+  std::string listKeyBuffer_;
+  std::string listBuffer_;
 };
 
 }  // namespace game

@@ -15,6 +15,13 @@ void ObjectInteractionUI::Fields(engine::FieldVisitor& v) {
   v.Field("button", button);
 }
 
+void ObjectInteractionUI::ResetForReuse() {
+  interaction_ = nullptr;
+  actions_.clear();
+  onActionApply_ = nullptr;
+  clickToken_ = engine::EventToken{};
+}
+
 void ObjectInteractionUI::Awake() {
   if (!button) button = GetComponent<engine::Button>();
   if (!pos) pos = GetComponent<UILinkToWorldPosition>();

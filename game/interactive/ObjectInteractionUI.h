@@ -39,6 +39,8 @@ class ObjectInteractionUI : public engine::Component {
   void OpenDialogScreen();
 
   void Fields(engine::FieldVisitor& v) override;
+  /// A reused button belongs to no object until initialised again.
+  void ResetForReuse();
   void Awake() override;
   void OnDestroy() override;
 

@@ -1,5 +1,7 @@
 #include "game/loot/BarrelPickup.h"
 
+#include <string>
+
 #include "engine/core/Ref.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
@@ -54,8 +56,11 @@ void BarrelPickup::Take(BarrelPickup* pile) {
   const int capacity = hold->HoldSize();
   if (held >= capacity) {
     // While the warning is up another is not shown: skip building its text on every touch.
-    if (GameData* data = LootScene::Data(scene()); data && !data->WtObject)
-      data->ShowWarningText(hold->cargoIsFull());
+    if (GameData* data = LootScene::Data(scene()); data && !data->WtObject) {
+      static std::string warning;  // one thread; the warning copies it
+      hold->cargoIsFull(warning);
+      data->ShowWarningText(warning);
+    }
     return;
   }
   const int taken = Fit(held, capacity, pile->Size);

@@ -13,6 +13,7 @@
 #include "game/loot/LootScene.h"
 #include "game/loot/TakeCoin.h"
 #include "game/publisher/Vorlane.h"
+#include "game/ui/LocalizedText.h"
 
 namespace game {
 
@@ -40,14 +41,11 @@ void RewardChestPanel::ResetForReuse() {
 }
 
 void RewardChestPanel::Awake() {
-  if (engine::Text* label = header.Get())
-    label->SetText(Vorlane::getLocalizedString("reward_chest_header"));
-  if (engine::Text* label = takeLabel.Get())
-    label->SetText(Vorlane::getLocalizedString("reward_chest_take_more"));
-  if (engine::Text* label = closeLabel.Get())
-    label->SetText(Vorlane::getLocalizedString("reward_chest_take"));
+  if (engine::Text* label = header.Get()) SetLocalizedText("reward_chest_header", *label);
+  if (engine::Text* label = takeLabel.Get()) SetLocalizedText("reward_chest_take_more", *label);
+  if (engine::Text* label = closeLabel.Get()) SetLocalizedText("reward_chest_take", *label);
   if (engine::Text* label = loadingLabel.Get())
-    label->SetText(Vorlane::getLocalizedString("notification_ads_is_loading"));
+    SetLocalizedText("notification_ads_is_loading", *label);
   if (engine::Button* button = takeButton.Get())
     takeToken_ = button->AddListener([this] { TakePremiumChest(); });
   if (engine::Button* button = CloseButtonOf())

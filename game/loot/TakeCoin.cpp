@@ -147,11 +147,7 @@ void TakeCoin::OpenCover(int count, std::function<void()> callback) {
       .Append(lid)
       .AppendInterval(coinFlyDelay)
       .AppendCallback([self, count, callback = std::move(callback)] {
-        TakeCoin* chest = self.Get();
-        if (!chest) return;
-        chest->CoinsFlyToUi(count, [self, callback] {
-          if (TakeCoin* c = self.Get()) c->Finish(callback);
-        });
+        if (TakeCoin* chest = self.Get()) chest->CoinsFlyToUi(count, callback);
       });
 }
 
@@ -167,8 +163,11 @@ void TakeCoin::CoinsFlyToUi(int count, std::function<void()> callback) {
   flight.timeMinMax = coinTimeMinMax;
   FlyingIcons::Settings settings =
       flight.Settings(Currency::Gold, count, (from ? from->transform() : transform()).Position());
-  settings.onComplete = [callback = std::move(callback)] {
-    if (callback) callback();
+  // The pay-out's end is called from here rather than wrapped in a second callback: the chest
+  // handle and the callback fit the landing call's own room, a wrapper would not.
+  engine::Ref<TakeCoin> self(this);
+  settings.onComplete = [self, callback = std::move(callback)] {
+    if (TakeCoin* chest = self.Get()) chest->Finish(callback);
     // A chest taken in a quiet moment is where the game shows an interstitial.
     const CharacterShooting* gunnery = LootScene::Gunnery(engine::Runtime::Current().GetScene());
     if (!gunnery || !gunnery->TargetEnemy) Vorlane::showInterstitial(kChestInterstitial);

@@ -81,7 +81,8 @@ class TakeCoin : public ITakingItem {
   void TakePremiumChest(TakeCoin& chest);
   /// Opens the lid, then flies `count` gold and ends the pay-out; `callback` runs in between.
   void OpenCover(int count, std::function<void()> callback);
-  /// Flies `count` gold to the counter; `callback` runs once the last coin has landed.
+  /// Flies `count` gold to the counter and, once the last coin has landed, ends the pay-out
+  /// (`callback` runs in between, see the order above).
   void CoinsFlyToUi(int count, std::function<void()> callback);
 
   void Fields(engine::FieldVisitor& v) override;

@@ -22,6 +22,8 @@ class MissionRewardSlot : public engine::Component {
   void Set(Currency currency, int count);
 
   void Fields(engine::FieldVisitor& v) override;
+  /// Reusable as it is: what it shows is set again by Set.
+  void ResetForReuse() {}
 };
 
 }  // namespace game

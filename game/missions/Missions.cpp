@@ -240,10 +240,10 @@ void Missions::ShowMission(const Mission& mission) {
   }
   engine::GameObject* layout = rewardLayout.Get();
   if (!layout) return;
-  std::vector<engine::GameObject*> old;
+  oldSlots_.clear();
   for (engine::Transform* child : layout->transform().Children())
-    old.push_back(&child->gameObject());
-  for (engine::GameObject* slot : old) scene().Destroy(*slot);
+    oldSlots_.push_back(&child->gameObject());
+  for (engine::GameObject* slot : oldSlots_) scene().Destroy(*slot);
   const engine::Template* look = rewardSlot.Get();
   if (!look) return;
   const std::vector<RewardData>& lines = mission.RewardsData();

@@ -11,6 +11,7 @@
 // island is done the mission group hides and the map button is accented.
 
 #include <string>
+#include <vector>
 
 #include "engine/content/FieldVisitor.h"
 #include "engine/core/Event.h"
@@ -151,6 +152,8 @@ class Missions : public engine::Component {
   engine::Subscription progressSubscription_;
   engine::EventToken takeToken_, findToken_, findMainToken_, openToken_, popupToken_, closeToken_;
   bool allDoneReported_ = false;
+  // The reward slots being replaced, kept so showing a mission allocates no list.
+  std::vector<engine::GameObject*> oldSlots_;
   // The island is done and the joystick was stopped for the accent: the next press frees it.
   bool joystickHeldForAccent_ = false;
 };

@@ -18,7 +18,9 @@ void RewardEffect::Fields(engine::FieldVisitor& v) {
 
 void RewardEffect::TakeRevard() {
   MissionsManager* manager = FindInScene<MissionsManager>();
-  Wallet* wallet = FindInScene<Wallet>();
+  // The registered wallet needs no scene search (a search learns the scene's new component kinds,
+  // which allocates when it runs as seldom as this).
+  Wallet* wallet = Wallet::Exists() ? Wallet::Instance() : FindInScene<Wallet>();
   if (!manager || !wallet) return;
   for (const RewardData& line : manager->GetCurrentMissionReward()) {
     if (line.count <= 0) continue;

@@ -113,6 +113,12 @@ std::string LocalKit::getLocalizedString(std::string_view key, const VorlaneText
   return texts_.Get(key, values);
 }
 
+void LocalKit::getLocalizedStringInto(std::string_view key, const VorlaneTextValues& values,
+                                      std::string& out) {
+  EnsureTexts();
+  texts_.GetInto(key, values, out);
+}
+
 bool LocalKit::Available(std::string_view place) const {
   const auto it = settings_.placements.find(place);
   if (it != settings_.placements.end() && it->second.available) return *it->second.available;

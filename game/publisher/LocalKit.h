@@ -64,6 +64,8 @@ class LocalKit final : public VorlaneKit {
   std::string BuildVersion() override { return settings_.buildVersion; }
   const VorlaneGameConfig& gameConfig() override { return config_; }
   std::string getLocalizedString(std::string_view key, const VorlaneTextValues& values) override;
+  void getLocalizedStringInto(std::string_view key, const VorlaneTextValues& values,
+                              std::string& out) override;
   bool isRewardedAvailable(std::string_view place) override;
   bool isInterstitialAvailable(std::string_view place) override;
   void showRewarded(std::string_view place, std::function<void(bool)> onClose) override;

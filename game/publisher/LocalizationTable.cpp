@@ -63,36 +63,54 @@ bool LocalizationTable::Has(std::string_view key) const {
 }
 
 std::string LocalizationTable::Get(std::string_view key, const VorlaneTextValues& values) {
+  std::string out;
+  GetInto(key, values, out);
+  return out;
+}
+
+void LocalizationTable::GetInto(std::string_view key, const VorlaneTextValues& values,
+                                std::string& out) {
   const auto it = texts_.find(key);
   if (it == texts_.end()) {
     if (warned_.find(key) == warned_.end()) {
       warned_.emplace(key);
       engine::Log::Warning("No localised text for key \"" + std::string(key) + "\"");
     }
-    return std::string(key);
+    out.assign(key);
+    return;
   }
-  return Fill(it->second, values);
+  FillInto(it->second, values, out);
 }
 
 std::string LocalizationTable::Fill(const std::string& pattern, const VorlaneTextValues& values) {
+  std::string out;
+  FillInto(pattern, values, out);
+  return out;
+}
+
+void LocalizationTable::FillInto(const std::string& pattern, const VorlaneTextValues& values,
+                                 std::string& out) {
   size_t count = 0;
   for (size_t i = 0; i < values.size(); ++i)
     if (values[i]) count = i + 1;
-  if (count == 0) return pattern;
+  if (count == 0) {
+    out.assign(pattern);
+    return;
+  }
   std::string_view v[5];  // views: the values are not copied before they are put in
   for (size_t i = 0; i < count; ++i)
     if (values[i]) v[i] = *values[i];
   switch (count) {
     case 1:
-      return engine::Format(pattern, v[0]);
+      return engine::FormatInto(out, pattern, v[0]);
     case 2:
-      return engine::Format(pattern, v[0], v[1]);
+      return engine::FormatInto(out, pattern, v[0], v[1]);
     case 3:
-      return engine::Format(pattern, v[0], v[1], v[2]);
+      return engine::FormatInto(out, pattern, v[0], v[1], v[2]);
     case 4:
-      return engine::Format(pattern, v[0], v[1], v[2], v[3]);
+      return engine::FormatInto(out, pattern, v[0], v[1], v[2], v[3]);
     default:
-      return engine::Format(pattern, v[0], v[1], v[2], v[3], v[4]);
+      return engine::FormatInto(out, pattern, v[0], v[1], v[2], v[3], v[4]);
   }
 }
 

@@ -31,11 +31,16 @@ class LocalizationTable {
   /// The text with the values in {0}..{4} (nulls read as empty; with no values the text is
   /// returned as written). A missing key returns the key and logs one warning per key.
   std::string Get(std::string_view key, const VorlaneTextValues& values);
+  /// Get() written into `out`, keeping its buffer.
+  void GetInto(std::string_view key, const VorlaneTextValues& values, std::string& out);
 
   /// The pattern with the values in {0}..{4}: placeholders up to the last given value are filled
   /// (nulls before it read as empty), later ones stay as written; no values leaves the pattern
   /// as it is.
   static std::string Fill(const std::string& pattern, const VorlaneTextValues& values);
+  /// Fill() written into `out`, keeping its buffer.
+  static void FillInto(const std::string& pattern, const VorlaneTextValues& values,
+                       std::string& out);
 
  private:
   void LoadFile(const engine::Assets& assets, const std::string& path);

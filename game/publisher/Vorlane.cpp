@@ -91,6 +91,11 @@ std::string Vorlane::getLocalizedString(std::string_view key,
   return Kit().getLocalizedString(key, VorlaneTextValues{val1, val2, val3, val4, val5});
 }
 
+void Vorlane::getLocalizedStringInto(std::string_view key, std::string& out) {
+  static const VorlaneTextValues kNoValues{};
+  Kit().getLocalizedStringInto(key, kNoValues, out);
+}
+
 bool Vorlane::isRewardedAvailable(std::string_view place) {
   return Kit().isRewardedAvailable(place);
 }

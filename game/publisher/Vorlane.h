@@ -53,6 +53,8 @@ class Vorlane {
                                         const std::optional<std::string>& val3 = std::nullopt,
                                         const std::optional<std::string>& val4 = std::nullopt,
                                         const std::optional<std::string>& val5 = std::nullopt);
+  /// The text of `key` (no values) written into `out`, keeping its buffer where the kit can.
+  static void getLocalizedStringInto(std::string_view key, std::string& out);
 
   // --- adverts ---
   /// Whether a rewarded advert can be shown now for the placement.

@@ -40,6 +40,12 @@ class VorlaneKit {
   virtual const VorlaneGameConfig& gameConfig() = 0;
   /// The text of `key` with the values filled in; never fails (a missing key gives the key).
   virtual std::string getLocalizedString(std::string_view key, const VorlaneTextValues& values) = 0;
+  /// The same text written into `out`; a kit that can keeps `out`'s buffer (texts set during
+  /// play then allocate nothing).
+  virtual void getLocalizedStringInto(std::string_view key, const VorlaneTextValues& values,
+                                      std::string& out) {
+    out = getLocalizedString(key, values);
+  }
 
   /// Whether an advert of that kind can be shown now for the placement.
   virtual bool isRewardedAvailable(std::string_view place) = 0;

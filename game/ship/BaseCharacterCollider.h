@@ -6,6 +6,10 @@
 
 namespace game {
 
-class BaseCharacterCollider : public engine::Component {};
+class BaseCharacterCollider : public engine::Component {
+ public:
+  /// Reusable as it is: it has no state.
+  void ResetForReuse() {}
+};
 
 }  // namespace game

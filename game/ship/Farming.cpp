@@ -1,5 +1,7 @@
 #include "game/ship/Farming.h"
 
+#include <string_view>
+
 #include "engine/content/FieldVisitor.h"
 #include "engine/math/Mathf.h"
 #include "engine/physics/Collider.h"
@@ -44,8 +46,16 @@ void Farming::CheckProperty() {
   if (TopPanel::Exists()) TopPanel::Instance()->FinalizeAll();
 }
 
+namespace {
+constexpr std::string_view kCargoIsFull = "warning_text_not_cargo_is_full";
+}  // namespace
+
 std::string Farming::cargoIsFull() const {
-  return Vorlane::getLocalizedString("warning_text_not_cargo_is_full");
+  return Vorlane::getLocalizedString(kCargoIsFull);
+}
+
+void Farming::cargoIsFull(std::string& out) const {
+  Vorlane::getLocalizedStringInto(kCargoIsFull, out);
 }
 
 void Farming::TakeItem(engine::Collider& other) {

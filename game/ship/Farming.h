@@ -41,6 +41,8 @@ class Farming : public engine::Component {
   void CheckProperty();
   /// The localised "warning_text_not_cargo_is_full" (pick-ups show it when the hold is full).
   std::string cargoIsFull() const;
+  /// The same text written into `out`, keeping its buffer (pick-ups touch a full hold often).
+  void cargoIsFull(std::string& out) const;
 
   /// The hold's volume was entered by `other`: a pick-up on that object gets TakingItem(other).
   void TakeItem(engine::Collider& other);

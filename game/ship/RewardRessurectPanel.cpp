@@ -18,6 +18,7 @@
 #include "game/publisher/Vorlane.h"
 #include "game/ship/CharacterHealth.h"
 #include "game/ship/Farming.h"
+#include "game/ui/LocalizedText.h"
 
 namespace game {
 
@@ -40,14 +41,12 @@ void RewardRessurectPanel::Fields(engine::FieldVisitor& v) {
 
 void RewardRessurectPanel::Awake() {
   timerCurrentRes = timerRes;
-  if (engine::Text* label = header.Get())
-    label->SetText(Vorlane::getLocalizedString("resurect_popup_header"));
+  if (engine::Text* label = header.Get()) SetLocalizedText("resurect_popup_header", *label);
   if (engine::Text* label = buttonText.Get())
-    label->SetText(Vorlane::getLocalizedString("resurect_popup_button_continue"));
-  if (engine::Text* label = keepText.Get())
-    label->SetText(Vorlane::getLocalizedString("resurect_popup_keep"));
+    SetLocalizedText("resurect_popup_button_continue", *label);
+  if (engine::Text* label = keepText.Get()) SetLocalizedText("resurect_popup_keep", *label);
   if (engine::Text* label = adLoadingText.Get())
-    label->SetText(Vorlane::getLocalizedString("notification_ads_is_loading"));
+    SetLocalizedText("notification_ads_is_loading", *label);
   if (engine::Button* button = reviveButton.Get())
     reviveToken_ = button->AddListener([this] { Revive(); });
   if (engine::Button* button = loadingButton.Get())

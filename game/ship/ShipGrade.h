@@ -24,6 +24,8 @@ class ShipGrade : public engine::Component {
   void UpdateShipCollider();
 
   void Fields(engine::FieldVisitor& v) override;
+  /// Reusable as it is: its state is its fields.
+  void ResetForReuse() {}
   void Awake() override;
 };
 

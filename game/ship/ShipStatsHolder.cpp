@@ -45,7 +45,8 @@ ShipStatsHolder::ShipStatsHolder(std::shared_ptr<const ShipExperienceConfig> exp
 
 ShipStatsHolder ShipStatsHolder::ForCurrentRuntime() {
   engine::Runtime& runtime = engine::Runtime::Current();
-  std::string name(ShipExperienceConfig::kDefaultName);
+  // A view: asked on every death and level read, and the name is too long to copy off the heap.
+  std::string_view name = ShipExperienceConfig::kDefaultName;
   if (GameData* data = runtime.GetScene().FindObjectOfType<GameData>(true))
     name = data->experienceConfig;
   return ShipStatsHolder(TableLoader::Load<ShipExperienceConfig>(name));

@@ -50,6 +50,8 @@ class UIIslandMarker : public engine::Component {
                                bool& corrected);
 
   void Fields(engine::FieldVisitor& v) override;
+  /// A reused marker looks its camera up again.
+  void ResetForReuse() { view_ = WorldView{}; }
   void Awake() override;
   void LateUpdate() override;
 

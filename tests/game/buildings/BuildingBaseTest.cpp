@@ -128,6 +128,59 @@ TEST_F(BuildingBaseTest, TheShipSinkingClosesThePanelAndClearsTheZoneFlag) {
   EXPECT_FALSE(panel.isCharacterInsidePlaceholder);
 }
 
+// A panel and a cloud made again after their first ones went are the kept copies: the panel
+// starts hidden and outside the zone, one press builds once, and the cloud taps the new building.
+TEST_F(BuildingBaseTest, APanelAndCloudMadeAgainAreTheKeptOnesAndWorkAsNew) {
+  Start();
+  engine::Scene& scene = rt().GetScene();
+  BuildingBase& shipyard = Building(BuildingType::Shipyard);
+  auto* stick = engine::Joystick::Find("Movement");
+  ASSERT_NE(stick, nullptr);
+  SailInto(BuildingType::Shipyard);
+  ASSERT_TRUE(Panel(BuildingType::Shipyard).isCharacterInsidePlaceholder);
+  engine::GameObject* oldPanel = &Panel(BuildingType::Shipyard).gameObject();
+  engine::GameObject* oldCloud = &shipyard.cloud->gameObject();
+  scene.Destroy(*oldPanel);
+  scene.Destroy(*oldCloud);
+  RunSeconds(0.05f);
+  const engine::Template& panelTemplate = *shipyard.buildingUITemplate.Get();
+  const engine::Template& cloudTemplate = *shipyard.CloudPrice.Get();
+  ASSERT_EQ(scene.KeptCopies(panelTemplate), 1u);
+  ASSERT_EQ(scene.KeptCopies(cloudTemplate), 1u);
+
+  engine::GameObject* made = scene.Instantiate(panelTemplate, oldPanel->transform().Parent());
+  ASSERT_EQ(made, oldPanel);
+  BuildingUI& panel = *made->GetComponent<BuildingUI>();
+  panel.building = &shipyard;
+  shipyard.buildingUI = &panel;
+  shipyard.SpawnCloudPrice();
+  ASSERT_TRUE(shipyard.cloud);
+  EXPECT_EQ(&shipyard.cloud->gameObject(), oldCloud);
+  EXPECT_EQ(scene.KeptCopies(panelTemplate), 0u);
+  EXPECT_EQ(scene.KeptCopies(cloudTemplate), 0u);
+  EXPECT_FALSE(panel.IsShown());
+  EXPECT_FALSE(panel.isCharacterInsidePlaceholder);
+
+  // Tapped open from the cloud: the flag is clear, so the stick closes it.
+  SailAway();
+  ASSERT_TRUE(Press(shipyard.cloud->GetComponent<engine::Button>()));
+  ASSERT_TRUE(panel.IsShown());
+  stick->SetAxes(0.0f, 0.001f);
+  RunSeconds(0.05f);
+  EXPECT_FALSE(panel.IsShown());
+  stick->SetAxes(0.0f, 0.0f);
+
+  std::vector<BuildingType> raised;
+  engine::Subscription listen(BuildingBase::OnBuildingUpgrade,
+                              [&](BuildingType type) { raised.push_back(type); });
+  Grant(Currency::Barrel, panel.buildPrice * 3);
+  SailInto(BuildingType::Shipyard);
+  ASSERT_TRUE(panel.IsShown());
+  EXPECT_TRUE(Press(panel.UpgradeButton));
+  EXPECT_EQ(shipyard.BuildingLevel(), 1);
+  EXPECT_EQ(raised, std::vector<BuildingType>{BuildingType::Shipyard});
+}
+
 TEST_F(BuildingBaseTest, SailingOnShowsEveryBuildingUnbuiltWithTheNewIslandsPrice) {
   Start();
   const int firstPrice = Panel(BuildingType::Shipyard).buildPrice;

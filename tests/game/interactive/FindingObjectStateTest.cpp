@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/LogCapture.h"
 #include "engine/prefs/Preferences.h"
 #include "game/interactive/FlowingObjectDataMediator.h"
@@ -191,6 +193,28 @@ TEST_F(InteractiveStates, ResetProgressLeavesAnEmptyKeyListAndClearedFlags) {
   EXPECT_FALSE(data.IsActionApplied("help"));
   EXPECT_EQ(data.WaitingStartDate(), engine::DateTime::MinValue());
   EXPECT_EQ(prefs().GetInt("obj.gis_entered_once"), 1);
+}
+
+// The used-key list reads as the JSON writer writes it, for plain ids and for ids that need
+// escaping alike, and it reads back whole after a restart.
+TEST_F(InteractiveStates, TheUsedKeyListIsStoredAsJsonTheWriterWouldWrite) {
+  for (const std::string id : {"obj.k", "obj.\"q\"\\", "obj.\xc3\xa9"}) {
+    SCOPED_TRACE(id);
+    FlowingObjectDataMediator data;
+    data.Initialize(id, {});
+    data.SetIsEnteredOnce(true);
+    data.MarkActionApplied("help");
+    data.SetCurrentStateId("met");
+    nlohmann::json expected = nlohmann::json::array();
+    for (const std::string& key : data.usedKeys) expected.push_back(key);
+    EXPECT_EQ(data.usedKeys.size(), 3u);
+    EXPECT_EQ(prefs().GetString(data.MarkedKeysKey()), expected.dump());
+
+    FlowingObjectDataMediator again;
+    again.Initialize(id, {});
+    EXPECT_EQ(again.usedKeys, data.usedKeys);
+    EXPECT_FALSE(again.HasMalformedData());
+  }
 }
 
 TEST_F(InteractiveStates, TheWaitingDateIsStoredAsAUtcWordAndReadBackExactly) {

@@ -125,6 +125,26 @@ TEST_F(InteractionDialog, ADialogHasOneButtonPerChoiceWithItsTextAndReportsTheOf
   EXPECT_EQ(dialog_->Buttons().size(), 2u);
 }
 
+// A floating button made again after its first one went is the kept copy, and it belongs to no
+// object until one takes it: a tap does not open the dialog of the object the old one served.
+TEST_F(InteractionDialog, AKeptButtonMadeAgainServesNoObjectUntilItIsTakenAgain) {
+  engine::GameObject* old = &FloatingButton().gameObject();
+  engine::Transform* parent = old->transform().Parent();
+  const engine::Template& look = *object_->ui.Get();
+  scene().Destroy(*old);
+  Frames(1);
+  ASSERT_EQ(scene().KeptCopies(look), 1u);
+
+  engine::GameObject* made = scene().Instantiate(look, parent);
+  ASSERT_EQ(made, old);
+  ObjectInteractionUI& button = *made->GetComponent<ObjectInteractionUI>();
+  made->SetActive(true);
+  ASSERT_TRUE(Click(button.button.Get()));
+  EXPECT_FALSE(dialog_->IsOpen());
+  EXPECT_TRUE(GuiShown());
+  EXPECT_FALSE(object_->cam->ActiveSelf());
+}
+
 TEST_F(InteractionDialog, TheCloseButtonRestoresTheInterfaceTheMarkerAndTheButton) {
   OpenDialog();
   ASSERT_TRUE(Click(dialog_->closeButton.Get()));

@@ -10,6 +10,7 @@
 #include "game/loot/TakeBarrels.h"
 #include "game/loot/TakeLostedLoot.h"
 #include "game/ui/TopPanel.h"
+#include "game/ui/UIIslandMarker.h"
 #include "tests/game/loot/LootFixture.h"
 
 namespace game::testing {
@@ -122,6 +123,7 @@ TEST_F(BarrelPiles, ALostCargoPileGivesWhatFitsThenGoesWithItsMarker) {
   // kept copy, so nothing of the first pick-up may stay with it.
   auto tmpl = rt().Content().LoadTemplate("loot/lost_loot");
   const engine::GameObject* previous = nullptr;
+  const engine::GameObject* previousMarker = nullptr;
   for (const Case c : {Case{10, 12}, Case{26, 4}}) {
     SetBarrels(c.held);
     int settled = 0;
@@ -136,6 +138,13 @@ TEST_F(BarrelPiles, ALostCargoPileGivesWhatFitsThenGoesWithItsMarker) {
     engine::Ref<engine::GameObject> pile(object);
     engine::Ref<engine::GameObject> marker(object->GetComponent<TakeLostedLoot>()->MarkerObject());
     ASSERT_TRUE(marker) << "the marker shows the way to the pile";
+    if (previousMarker) {
+      EXPECT_EQ(marker.Get(), previousMarker) << "the kept marker is shown again";
+    }
+    previousMarker = marker.Get();
+    const UIIslandMarker* pin = marker->GetComponentInChildren<UIIslandMarker>(true);
+    ASSERT_NE(pin, nullptr);
+    EXPECT_EQ(pin->WorldPoint.Get(), object) << "the marker follows this pile";
     Frames(1);
     SailOnto(*object);
     EXPECT_EQ(Barrels(), c.held + c.credited) << c.held;

@@ -160,13 +160,21 @@ TEST_F(LocalKitTest, MergesTextsFillsPlaceholdersAndWarnsOncePerMissingKey) {
       {"plain", "x", std::nullopt, "50% x"},
       {"utils_timer_hour", std::nullopt, std::nullopt, "h"},  // from en.core.json
   };
-  for (const Case& c : cases)
+  // The buffer form writes the same text over whatever the buffer held before.
+  std::string buffer = "a longer text left over from an earlier label";
+  for (const Case& c : cases) {
     EXPECT_EQ(Vorlane::getLocalizedString(c.key, c.a, c.b), c.expected) << c.key;
+    if (c.a || c.b) continue;
+    Vorlane::getLocalizedStringInto(c.key, buffer);
+    EXPECT_EQ(buffer, c.expected) << c.key;
+  }
   EXPECT_EQ(log.Count(engine::LogLevel::Warning), 0);  // same text in two files is no conflict
 
   EXPECT_EQ(Vorlane::getLocalizedString("missing_key"), "missing_key");
   EXPECT_EQ(Vorlane::getLocalizedString("missing_key", "1"), "missing_key");
   EXPECT_EQ(Vorlane::getLocalizedString("other_missing"), "other_missing");
+  Vorlane::getLocalizedStringInto("missing_key", buffer);
+  EXPECT_EQ(buffer, "missing_key");
   EXPECT_EQ(log.Count(engine::LogLevel::Warning), 2);
   EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "missing_key"));
 }

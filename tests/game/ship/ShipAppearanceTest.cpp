@@ -76,6 +76,34 @@ TEST_F(ShipAppearance, NewModelSetsBothCameraDistancesAndTheHullCollider) {
   EXPECT_TRUE(rt().Content().Reports().empty());
 }
 
+// The model built again after an upgrade and a sinking is the kept copy of its first one: it sets
+// its zoom and hands its own hull collider to the movement again.
+TEST_F(ShipAppearance, AModelBuiltAgainIsTheKeptOneAndTakesTheHullAgain) {
+  MakeRig();
+  engine::GameObject& ship = MakeShip();
+  auto brig = rt().Content().LoadTemplate("ship/models/brig");
+  auto galleon = rt().Content().LoadTemplate("ship/models/galleon");
+  ASSERT_TRUE(brig && galleon);
+  engine::GameObject* first = scene().Instantiate(*brig, &ship.transform());
+  ASSERT_NE(first, nullptr);
+  scene().Destroy(*first);
+  scene().Instantiate(*galleon, &ship.transform());
+  Frames(1);
+  ASSERT_EQ(scene().KeptCopies(*brig), 1u);
+  ASSERT_EQ(base_->CameraDistance(), 140.0f);
+
+  engine::GameObject* again = scene().Instantiate(*brig, &ship.transform());
+  ASSERT_EQ(again, first);
+  EXPECT_EQ(scene().KeptCopies(*brig), 0u);
+  EXPECT_EQ(base_->CameraDistance(), 120.0f);
+  EXPECT_EQ(move_->CameraDistance(), 145.0f);
+  const ShipGrade* grade = again->GetComponent<ShipGrade>();
+  ASSERT_NE(grade, nullptr);
+  ASSERT_TRUE(grade->BaseCollider);
+  EXPECT_EQ(movement_->BaseCollider(), grade->BaseCollider.Get());
+  EXPECT_TRUE(grade->BaseCollider->gameObject().GetComponent<BaseCharacterCollider>());
+}
+
 class ShipCameraFocus : public ShipAppearance {
  protected:
   void SetUp() override {

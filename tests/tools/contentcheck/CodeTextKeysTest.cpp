@@ -71,9 +71,9 @@ std::optional<std::string> ConstantText(const std::string& text, const std::stri
   return std::nullopt;
 }
 
-// The keys the code asks for by name at its text lookups (getLocalizedString and the crew
-// screens' L): a literal, either literal of a choice, or a k-constant defined in the file or
-// its header.
+// The keys the code asks for by name at its text lookups (getLocalizedString, its buffer forms
+// and the crew screens' L): a literal, either literal of a choice, or a k-constant defined in the
+// file or its header.
 std::set<std::string> KeysInSources(std::vector<std::string>& unresolved) {
   std::set<std::string> keys;
   const fs::path root = fs::path(SEVEN_ASSETS_DIR).parent_path();
@@ -82,7 +82,8 @@ std::set<std::string> KeysInSources(std::vector<std::string>& unresolved) {
       const fs::path& file = entry.path();
       if (file.extension() != ".cpp" && file.extension() != ".h") continue;
       const std::string text = ReadText(file);
-      for (const std::string call : {"getLocalizedString(", "L("}) {
+      for (const std::string call :
+           {"getLocalizedString(", "getLocalizedStringInto(", "SetLocalizedText(", "L("}) {
         for (size_t at = text.find(call); at != std::string::npos; at = text.find(call, at + 1)) {
           if (at > 0 && IsWordChar(text[at - 1])) continue;
           Cursor cursor{text, at + call.size()};
