@@ -53,6 +53,7 @@ void DestroyEveryBullet() {
   engine::Runtime* runtime = engine::Runtime::CurrentOrNull();
   if (!runtime) return;
   static std::vector<ProjectileEnemy*> shots;  // kept, so a sinking allocates nothing
+  if (shots.capacity() == 0) shots.reserve(256);  // more than a crowded sea has in flight
   shots.clear();
   runtime->GetScene().FindObjectsOfType(shots);
   for (ProjectileEnemy* shot : shots)
