@@ -188,6 +188,7 @@ void DesktopApp::RenderFirstIcons() {
   std::vector<engine::DrawItem> items;
   runtime_.Service<engine::UiSystem>().CollectDrawList(items);
   UiBatchBuilder(font_, &icons_).AddDrawList(items);
+  icons_.UsedLevels();  // made here, the first frame only uploads them
 }
 
 bool DesktopApp::FinishOpen(std::string& error) {
