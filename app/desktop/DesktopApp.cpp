@@ -1,5 +1,6 @@
 #include "app/desktop/DesktopApp.h"
 
+#include <chrono>
 #include <cstdio>
 #include <future>
 #include <utility>
@@ -55,15 +56,17 @@ bool DesktopApp::OpenAndStart() {
   // may do it; the session and the text need no GL, so they are made meanwhile on two others.
   // What each thread touches until both are joined, below:
   // - the session thread: the runtime and everything it owns or reaches (scene, store, services,
-  //   the game's statics, the audio backend), reached by nothing else until the join: this thread
-  //   set up its share (HookRuntime) before starting it, and the draw callback only runs in
-  //   frames;
+  //   the game's statics), reached by nothing else until the join: this thread set up its share
+  //   (HookRuntime) before starting it, and the draw callback only runs in frames;
   // - the text thread: font_, icons_ and fontLevels_; once it is done (its future ready), the
   //   session thread renders the first scene's icons into icons_; this thread reads them only
   //   after both joins;
-  // - this thread: GLFW, the GL context, window_, world_ and ui_ (their GL objects only).
+  // - this thread: GLFW, the GL context, window_, world_ and ui_ (their GL objects only);
+  // - once the window is open, a fourth opens the sound output (StartAudio): a backend of its
+  //   own, handed over through its future.
   // Shared by all: the log (read-only here: no sink, the level was set before), the options
-  // (read-only) and the C locale, which GLFW sets in Connect, before the threads start. std::async
+  // (read-only), the C locale and the environment, which Connect sets (GLFW the locale, and puts
+  // back what it changed in the environment) before the threads start. std::async
   // runs a task here at get() when no thread can be had.
   constexpr auto kPolicy = std::launch::async | std::launch::deferred;
   std::shared_future<std::pair<bool, std::string>> text = std::async(kPolicy, [this] {
@@ -74,7 +77,6 @@ bool DesktopApp::OpenAndStart() {
                                                             return result;
                                                           }).share();
   auto session = std::async(kPolicy, [this, text] {
-    OpenAudio();
     const bool started = session_.Start();
     StartupClock::Mark("session started");
     if (started && text.get().first) {
@@ -84,6 +86,7 @@ bool DesktopApp::OpenAndStart() {
     return started;
   });
   const bool opened = OpenWindow(error);
+  if (opened) StartAudio();
   const auto [textReady, textError] = text.get();
   const bool started = session.get();
   if (!opened || !textReady) {
@@ -119,12 +122,38 @@ void DesktopApp::OpenAudio() {
     engine::Log::Warning(audioError);
 }
 
+#ifndef __EMSCRIPTEN__
+void DesktopApp::StartAudio() {
+  // Opening the sound output loads a dozen libraries, and a process loads one library at a time:
+  // started with the session it held up the GL driver's loading, the window's longest step. It
+  // starts once the window is open and plugs in with the frames; music and sounds the scene
+  // started are handed over then.
+  audio_ = std::async(std::launch::async | std::launch::deferred, [] {
+    OpenedAudio opened;
+    opened.backend = engine::OpenAlBackend::Open(SEVEN_SOUNDS_DIR, opened.error);
+    StartupClock::Mark("sound open");
+    return opened;
+  });
+}
+
+void DesktopApp::PlugAudioWhenOpen() {
+  if (!audio_.valid() || audio_.wait_for(std::chrono::seconds(0)) == std::future_status::timeout)
+    return;
+  OpenedAudio opened = audio_.get();
+  if (opened.backend)
+    runtime_.Service<engine::AudioSystem>().SetBackend(std::move(opened.backend));
+  else
+    engine::Log::Warning(opened.error);
+}
+#endif
+
 bool DesktopApp::OpenWindow(std::string& error) {
   const app::AppOptions& options = session_.Options();
   if (!window_.Open("Seven Isles", options.windowWidth, options.windowHeight, true, error))
     return false;
   StartupClock::Mark("window open");
-  if (!world_.Init(error) || !ui_.Init(error)) return false;
+  // The 3D view's program is built when a frame first shows it (WorldReady).
+  if (!ui_.Init(error)) return false;
   StartupClock::Mark("shaders built");
   return true;
 }
@@ -159,6 +188,7 @@ void DesktopApp::RenderFirstIcons() {
   std::vector<engine::DrawItem> items;
   runtime_.Service<engine::UiSystem>().CollectDrawList(items);
   UiBatchBuilder(font_, &icons_).AddDrawList(items);
+  icons_.UsedLevels();  // made here, the first frame only uploads them
 }
 
 bool DesktopApp::FinishOpen(std::string& error) {
@@ -245,6 +275,17 @@ void DesktopApp::OnKey(engine::KeyCode key, bool down) {
 }
 
 void DesktopApp::Draw() {
+  DrawScreen();
+  // Shown as soon as it is drawn: the rest of the game's frame (its end-of-frame work, a scene
+  // it switches to) changes nothing on it, and comes after.
+  if (shot_) {
+    if (!Shoot(shot_->png, shot_->widgets ? &*shot_->widgets : nullptr)) exitCode_ = 1;
+    shot_.reset();
+  }
+  window_.SwapBuffers();
+}
+
+void DesktopApp::DrawScreen() {
   const int width = window_.FramebufferWidth();
   const int height = window_.FramebufferHeight();
   if (width < 1 || height < 1) return;
@@ -257,12 +298,27 @@ void DesktopApp::Draw() {
   // Behind an opaque full-screen cover (the loading screen, shown from the first frame) the sea
   // is not drawn: the first frame is out sooner, and the 3D view's first draw (its shaders'
   // set-up in a software driver) comes once the cover lifts.
-  if (batch_->Covers(screen))
+  if (batch_->Covers(screen) || !WorldReady())
     world_.Clear(runtime_, width, height);
   else
     world_.Draw(runtime_, width, height, static_cast<float>(Window::Seconds() - startSeconds_));
   ui_.Draw(*batch_, width, height);
   if (devMenuEnabled_) devMenu_.Draw(devModel_);
+}
+
+bool DesktopApp::WorldReady() {
+  // Built on first use: the loading screen covers the first frames whole, so the first frame
+  // is out without the 3D program's compilation.
+  if (worldState_ == WorldState::Unbuilt) {
+    std::string error;
+    worldState_ = world_.Init(error) ? WorldState::Ready : WorldState::Failed;
+    if (worldState_ == WorldState::Failed) {
+      engine::Log::Error(error);
+      exitCode_ = 1;
+      closeRequested_ = true;
+    }
+  }
+  return worldState_ == WorldState::Ready;
 }
 
 bool DesktopApp::Shoot(const std::filesystem::path& png, const std::filesystem::path* widgets) {
@@ -290,15 +346,16 @@ int DesktopApp::RunTour(const std::filesystem::path& folder) {
     }
     for (int frame = 0; frame < step.frames; ++frame) {
       window_.PollEvents();
+#ifndef __EMSCRIPTEN__
+      PlugAudioWhenOpen();
+#endif
+      if (frame + 1 == step.frames)
+        shot_ = Shot{folder / (step.name + ".png"), folder / (step.name + ".txt")};
       runtime_.Frame(dt);
-      const bool last = frame + 1 == step.frames;
-      const std::filesystem::path widgets = folder / (step.name + ".txt");
-      if (last && !Shoot(folder / (step.name + ".png"), &widgets)) exitCode = 1;
-      window_.SwapBuffers();
     }
   }
   Pause(true);
-  return exitCode;
+  return exitCode ? exitCode : exitCode_;
 }
 
 int DesktopApp::Run() {
@@ -341,21 +398,26 @@ bool DesktopApp::Step() {
     return true;
   }
   router_->ApplyKeyboardAxes();
+#ifndef __EMSCRIPTEN__
+  PlugAudioWhenOpen();
+#endif
+  if (fixedFrames && framesRun_ + 1 == options.frames && options.screenshot)
+    shot_ = Shot{*options.screenshot, std::nullopt};
   if (recorder_) recorder_->BeforeFrame();
   runtime_.Frame(dt);
   if (recorder_) recorder_->AfterFrame(dt);
   urls_.Reap();
   ++framesRun_;
-  if (fixedFrames && framesRun_ == options.frames && options.screenshot &&
-      !Shoot(*options.screenshot, nullptr))
-    exitCode_ = 1;
-  window_.SwapBuffers();
   return true;
 }
 
 int DesktopApp::Finish() {
   const app::AppOptions& options = session_.Options();
   int exitCode = exitCode_;
+  if (shot_) {  // the frame it was due on was never drawn
+    engine::Log::Error("No frame was drawn for the screenshot " + shot_->png.string());
+    exitCode = exitCode ? exitCode : 1;
+  }
   // Leaving saves as going to the background does: the game flushes what it keeps.
   Pause(true);
   if (!runtime_.Prefs().Flush()) {

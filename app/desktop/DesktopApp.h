@@ -7,7 +7,9 @@
 // saves as a pause does.
 
 #include <filesystem>
+#include <future>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,6 +26,7 @@
 #include "app/desktop/UrlOpener.h"
 #include "app/desktop/Window.h"
 #include "app/desktop/WorldRenderer.h"
+#include "engine/audio/openal/OpenAlBackend.h"
 #include "engine/ui/DrawItem.h"
 
 namespace desktop {
@@ -84,6 +87,11 @@ class DesktopApp : public WindowListener {
   void HookRuntime();
   /// The sound output, plugged into the runtime's audio.
   void OpenAudio();
+#ifndef __EMSCRIPTEN__
+  /// Opens the sound output on a thread of its own; PlugAudioWhenOpen plugs it in once it is.
+  void StartAudio();
+  void PlugAudioWhenOpen();
+#endif
   /// The window, its GL context and the renderers' programs; the only part that needs GL.
   bool OpenWindow(std::string& error);
   /// The font baked with its smaller levels and the icon font opened: no GL, no runtime.
@@ -93,7 +101,12 @@ class DesktopApp : public WindowListener {
   /// Once the window is open and the text ready: uploads, the batch, the developer menu, input.
   bool FinishOpen(std::string& error);
   void ApplyScreenSize(int width, int height);
+  /// The runtime's draw callback: the screen, the screenshot due on this frame, the swap.
   void Draw();
+  void DrawScreen();
+  /// Whether the 3D view can be drawn, its program built the first time it is asked; a program
+  /// the driver refuses ends the run with the reason.
+  bool WorldReady();
   /// Writes the frame just drawn to `png` and, when given, its draw list to `widgets`.
   bool Shoot(const std::filesystem::path& png, const std::filesystem::path* widgets);
   /// The screenshot tour (--tour): every ScreenTour step, one shot each, then stops.
@@ -105,6 +118,8 @@ class DesktopApp : public WindowListener {
   FontAtlas font_;
   IconAtlas icons_;
   WorldRenderer world_;
+  enum class WorldState { Unbuilt, Ready, Failed };
+  WorldState worldState_ = WorldState::Unbuilt;
   UiRenderer ui_;
   std::vector<MipLevel> fontLevels_;  // built with the font, dropped once uploaded
   std::unique_ptr<UiBatchBuilder> batch_;
@@ -114,6 +129,18 @@ class DesktopApp : public WindowListener {
   DevMenuModel devModel_;
   UrlOpener urls_;
   std::vector<engine::DrawItem> drawList_;
+#ifndef __EMSCRIPTEN__
+  struct OpenedAudio {
+    std::unique_ptr<engine::OpenAlBackend> backend;
+    std::string error;
+  };
+  std::future<OpenedAudio> audio_;  // the sound output while it opens (StartAudio)
+#endif
+  struct Shot {
+    std::filesystem::path png;
+    std::optional<std::filesystem::path> widgets;
+  };
+  std::optional<Shot> shot_;  // taken by the next frame drawn, before it is shown
   double startSeconds_ = 0.0;
   double lastSeconds_ = 0.0;
   int framesRun_ = 0;

@@ -131,8 +131,23 @@ bool IconAtlas::Adopt(std::vector<uint8_t> pixels,
     usedRows_ = std::max(usedRows_, std::min(kRows, (bottom + kCellSize - 1) / kCellSize));
   }
   dirty_ = true;
+  levelsCurrent_ = false;
   adopted_ = true;
   return true;
+}
+
+void IconAtlas::MarkUploaded() {
+  dirty_ = false;
+  levels_ = {};
+  levelsCurrent_ = false;
+}
+
+const std::vector<MipLevel>& IconAtlas::UsedLevels() {
+  if (!levelsCurrent_) {
+    levels_ = BuildMipChain(pixels_.data(), Width(), UsedHeight(), 4);
+    levelsCurrent_ = true;
+  }
+  return levels_;
 }
 
 std::map<std::string, IconCell, std::less<>> IconAtlas::Cells() const {
@@ -202,6 +217,7 @@ std::optional<IconCell> IconAtlas::Render(char32_t codePoint) {
   ++used_;
   usedRows_ = std::max(usedRows_, row + 1);
   dirty_ = true;
+  levelsCurrent_ = false;
   const float w = static_cast<float>(Width()), h = static_cast<float>(Height());
   return IconCell{x0 / w, y0 / h, (x0 + dstW) / w, (y0 + dstH) / h, dstW, dstH};
 }

@@ -15,6 +15,8 @@
 #include <string_view>
 #include <vector>
 
+#include "app/desktop/MipChain.h"
+
 namespace desktop {
 
 /// Where one icon lies in the bitmap, and its pixel size there.
@@ -63,7 +65,12 @@ class IconAtlas {
   int Height() const { return kRows * kCellSize; }
   /// True when icons were added since the last MarkUploaded().
   bool IsDirty() const { return dirty_; }
-  void MarkUploaded() { dirty_ = false; }
+  /// Also drops the levels (UsedLevels): the texture has them now.
+  void MarkUploaded();
+  /// The smaller levels (BuildMipChain) of the used rows, the part the renderer uploads: built
+  /// on the first call after icons arrive and kept until more do, so that they can be made
+  /// ahead, off the thread that uploads them.
+  const std::vector<MipLevel>& UsedLevels();
   /// Number of icons rendered so far.
   size_t Count() const { return used_; }
   /// Rows of pixels from the top that hold every icon so far, in whole rows of cells (0 while
@@ -82,6 +89,8 @@ class IconAtlas {
   int usedRows_ = 0;
   bool dirty_ = false;
   bool adopted_ = false;
+  std::vector<MipLevel> levels_;  // UsedLevels, while levelsCurrent_
+  bool levelsCurrent_ = false;
 };
 
 }  // namespace desktop

@@ -172,7 +172,7 @@ void UiRenderer::UploadIcons() {
   glBindTexture(GL_TEXTURE_2D, iconTexture_);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
   const uint8_t* pixels = icons_->Pixels().data();
-  const std::vector<MipLevel> levels = BuildMipChain(pixels, icons_->Width(), height, 4);
+  const std::vector<MipLevel>& levels = icons_->UsedLevels();
   UploadLevels(GL_RGBA8, GL_RGBA, icons_->Width(), height, pixels, levels);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, static_cast<GLint>(levels.size()));
   iconScale_ = static_cast<float>(icons_->Height()) / static_cast<float>(height);

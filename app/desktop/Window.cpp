@@ -3,7 +3,12 @@
 #define GLFW_INCLUDE_NONE
 #include <GLFW/glfw3.h>
 
+#include <cstdlib>
+
 #include "app/desktop/StartupClock.h"
+#ifndef __EMSCRIPTEN__
+#include "app/desktop/X11Map.h"
+#endif
 #include "engine/core/Log.h"
 
 namespace desktop {
@@ -99,7 +104,19 @@ engine::Vector2 Window::ToFramebuffer(double x, double y) const {
 bool Window::Connect(std::string& error) {
   if (ownsGlfw_) return true;
   glfwSetErrorCallback(nullptr);
-  if (!glfwInit()) {
+#ifndef __EMSCRIPTEN__
+  // Xlib's own input method reads the locale's whole compose table (thousands of sequences)
+  // when GLFW opens it, some 5 ms of start-up for dead keys and compose sequences that the game,
+  // which takes no typed text, never uses. It gets an empty table unless the player chose one;
+  // the variable is gone again before anything is started from the game (a web link).
+  const bool composeChosen = std::getenv("XCOMPOSEFILE") != nullptr;
+  if (!composeChosen) setenv("XCOMPOSEFILE", "/dev/null", 0);
+#endif
+  const bool started = glfwInit() == GLFW_TRUE;
+#ifndef __EMSCRIPTEN__
+  if (!composeChosen) unsetenv("XCOMPOSEFILE");
+#endif
+  if (!started) {
     error = "cannot start GLFW (is there a display?): " + LastGlfwError();
     return false;
   }
@@ -122,8 +139,12 @@ bool Window::Open(const std::string& title, int width, int height, bool visible,
   // through.
   glfwWindowHint(GLFW_ALPHA_BITS, 0);
 #endif
+#ifdef __EMSCRIPTEN__
   glfwWindowHint(GLFW_VISIBLE, visible ? GLFW_TRUE : GLFW_FALSE);
-#ifndef __EMSCRIPTEN__
+#else
+  // Made hidden and mapped below without GLFW's wait for the display server to report it
+  // visible (a round trip of several ms on a busy machine).
+  glfwWindowHint(GLFW_VISIBLE, GLFW_FALSE);
   // The context comes through EGL where it can: the same driver, but GLX has GLFW weigh every
   // one of the hundreds of configurations the software driver offers (some 25 ms of the first
   // frame's 100 under Xvfb). Where EGL is missing or refuses, GLX as before.
@@ -136,6 +157,9 @@ bool Window::Open(const std::string& title, int width, int height, bool visible,
     error = "cannot open an OpenGL window: " + LastGlfwError();
     return false;
   }
+#ifndef __EMSCRIPTEN__
+  if (visible) MapWithoutWaiting();
+#endif
   glfwMakeContextCurrent(window_);
   glfwSwapInterval(1);  // a steady frame rate, paced by the display
   glfwGetFramebufferSize(window_, &fbWidth_, &fbHeight_);
@@ -188,13 +212,26 @@ void Window::PollEvents() const {
   glfwPollEvents();
 }
 
-void Window::SwapBuffers() const {
+#ifndef __EMSCRIPTEN__
+void Window::MapWithoutWaiting() {
+  // GLFW's own show (which also gives the window the keyboard) follows the first frame; by then
+  // it has only to focus.
+  if (MapX11Window(window_))
+    showAfterFirstFrame_ = true;
+  else
+    glfwShowWindow(window_);
+}
+#endif
+
+void Window::SwapBuffers() {
   glfwSwapBuffers(window_);
   static bool firstShown = false;
   if (firstShown) return;
   firstShown = true;
   engine::Log::Debug("First frame shown " + std::to_string(StartupClock::Milliseconds()) +
                      " ms after the program started");
+  if (showAfterFirstFrame_) glfwShowWindow(window_);
+  showAfterFirstFrame_ = false;
 }
 
 bool Window::ShouldClose() const {

@@ -48,7 +48,7 @@ class Window {
   /// Delivers pending events to the listener.
   void PollEvents() const;
   /// Shows the drawn frame (waits for the display's refresh while vertical sync is on).
-  void SwapBuffers() const;
+  void SwapBuffers();
   void SetListener(WindowListener* listener) { listener_ = listener; }
   WindowListener* Listener() const { return listener_; }
   /// Gives the drawing surface a new size in pixels and tells the listener (the browser's canvas,
@@ -66,12 +66,16 @@ class Window {
  private:
   static Window& From(GLFWwindow* window);
   engine::Vector2 ToFramebuffer(double x, double y) const;
+#ifndef __EMSCRIPTEN__
+  void MapWithoutWaiting();
+#endif
 
   GLFWwindow* window_ = nullptr;
   WindowListener* listener_ = nullptr;
   int fbWidth_ = 0;
   int fbHeight_ = 0;
   bool ownsGlfw_ = false;
+  bool showAfterFirstFrame_ = false;  // mapped without GLFW's show (MapWithoutWaiting)
 };
 
 }  // namespace desktop

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "app/desktop/IconAtlas.h"
+#include "app/desktop/MipChain.h"
 #include "app/desktop/UiBatchBuilder.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Runtime.h"
@@ -73,6 +74,25 @@ TEST(IconAtlasUsedHeight, AdoptedIconsCountTheirLowestCellRow) {
   }
 }
 
+// The levels are made ahead of the upload and kept: they must follow every change of the bitmap.
+TEST(IconAtlasUsedLevels, FollowTheBitmapThroughEachAdoption) {
+  const float height = static_cast<float>(IconAtlas::kRows * IconAtlas::kCellSize);
+  const std::map<std::string, IconCell, std::less<>> firstRow = {
+      {"2693", IconCell{0.0f, 4.0f / height, 0.1f, 140.0f / height, 136, 136}}};
+  IconAtlas atlas;
+  const size_t size = static_cast<size_t>(atlas.Width()) * atlas.Height() * 4;
+  for (const uint8_t shade : {uint8_t{40}, uint8_t{200}}) {
+    std::vector<uint8_t> pixels(size, shade);
+    const std::vector<MipLevel> expected =
+        BuildMipChain(pixels.data(), atlas.Width(), IconAtlas::kCellSize, 4);
+    ASSERT_TRUE(atlas.Adopt(std::move(pixels), firstRow));
+    const std::vector<MipLevel>& levels = atlas.UsedLevels();
+    ASSERT_EQ(levels.size(), expected.size()) << int{shade};
+    for (size_t i = 0; i < levels.size(); ++i)
+      EXPECT_EQ(levels[i].pixels, expected[i].pixels) << int{shade} << " level " << i + 1;
+  }
+}
+
 class IconAtlasFont : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -131,6 +151,20 @@ TEST_F(IconAtlasFont, TheUsedHeightGrowsByWholeRowsAsIconsArrive) {
   }
   atlas.Find("E000");  // refused: uses no cell
   EXPECT_EQ(atlas.UsedHeight(), 2 * IconAtlas::kCellSize);
+}
+
+TEST_F(IconAtlasFont, TheUsedLevelsIncludeAnIconRenderedAfterThemAndGoWithTheUpload) {
+  ASSERT_NE(atlas.Find("1F4B0"), nullptr);
+  ASSERT_FALSE(atlas.UsedLevels().empty());
+  ASSERT_NE(atlas.Find("2693"), nullptr);  // the same row of cells: the same level sizes
+  const std::vector<MipLevel> expected =
+      BuildMipChain(atlas.Pixels().data(), atlas.Width(), atlas.UsedHeight(), 4);
+  const std::vector<MipLevel>& levels = atlas.UsedLevels();
+  ASSERT_EQ(levels.size(), expected.size());
+  for (size_t i = 0; i < levels.size(); ++i)
+    EXPECT_EQ(levels[i].pixels, expected[i].pixels) << "level " << i + 1;
+  atlas.MarkUploaded();  // drops them; asked again, they are made again
+  EXPECT_EQ(atlas.UsedLevels().size(), expected.size());
 }
 
 TEST_F(IconAtlasFont, UnknownIconsAreRefusedWithoutUsingACell) {
