@@ -73,7 +73,28 @@ BENCHMARK(BM_IslandSceneLoad)->Unit(benchmark::kMillisecond);
 // `seven_sim --bot` plays it; the bot's own allocations are counted too.
 void BM_TenMinuteBotRun(benchmark::State& state) {
   constexpr int kFrames = 10 * 60 * 60;
-  constexpr int kStartFrames = 60 * 60;
+  // Counted from the end of the first minute (the island loaded, the pools filled) and, apart,
+  // over the last five (every kind of event has happened by then).
+  constexpr int kSteadyFrom = 60 * 60;
+  constexpr int kLateFrom = 5 * 60 * 60;
+  // Allocations and, of them, the ones of a growing world, from a frame on.
+  struct Window {
+    long all = 0;
+    long growth = 0;
+    void Open() {
+      all = bench::AllocationCount();
+      growth = bench::GrowthAllocationCount();
+    }
+    void Report(benchmark::State& state, const std::string& name, int frames) const {
+      const double n = frames;
+      state.counters[name + " allocs/frame"] =
+          static_cast<double>(bench::AllocationCount() - all) / n;
+      // Made while the world grew: loot left in the sea by a full hold, more coins in flight
+      // at once than ever before. The rest is what a steady frame costs.
+      state.counters[name + " growth allocs/frame"] =
+          static_cast<double>(bench::GrowthAllocationCount() - growth) / n;
+    }
+  };
   for (auto _ : state) {
     state.PauseTiming();
     bench::BusyIsland island(1);
@@ -84,28 +105,22 @@ void BM_TenMinuteBotRun(benchmark::State& state) {
       // SEVEN_BENCH_TRACE=N prints where the first N allocations of the steady frames come from.
       const char* traces = std::getenv("SEVEN_BENCH_TRACE");
       const long before = bench::AllocationCount();
-      long afterStart = before;
-      long grownAfterStart = bench::GrowthAllocationCount();
+      Window steady;
+      Window late;
       for (int frame = 0; frame < kFrames; ++frame) {
-        // The first minute loads the island and fills the pools; the rest is the steady game.
-        if (frame == kStartFrames) {
-          afterStart = bench::AllocationCount();
-          grownAfterStart = bench::GrowthAllocationCount();
+        if (frame == kSteadyFrom) {
+          steady.Open();
           if (traces) bench::TraceAllocations(std::atoi(traces));
         }
+        if (frame == kLateFrom) late.Open();
         island.Runtime().Frame(1.0f / 60.0f);
         bot.AfterFrame();
       }
       bench::TraceAllocations(0);
-      const long total = bench::AllocationCount() - before;
-      state.counters["allocs/frame"] = static_cast<double>(total) / kFrames;
-      state.counters["steady allocs/frame"] =
-          static_cast<double>(bench::AllocationCount() - afterStart) / (kFrames - kStartFrames);
-      // Made while the world grew: loot left in the sea by a full hold, more coins in flight at
-      // once than ever before. The rest is what a steady frame costs.
-      state.counters["steady growth allocs/frame"] =
-          static_cast<double>(bench::GrowthAllocationCount() - grownAfterStart) /
-          (kFrames - kStartFrames);
+      state.counters["allocs/frame"] =
+          static_cast<double>(bench::AllocationCount() - before) / kFrames;
+      steady.Report(state, "steady", kFrames - kSteadyFrom);
+      late.Report(state, "last 5 min", kFrames - kLateFrom);
       kills = bot.Kills();
       state.PauseTiming();
     }
