@@ -129,7 +129,7 @@ bool TemplatePool::Keep(GameObject& object, std::unique_ptr<GameObject>& owner,
   return true;
 }
 
-bool TemplatePool::Park(Component& component, std::unique_ptr<Component>& owner) {
+void TemplatePool::Park(Component& component, std::unique_ptr<Component>& owner) {
   const GameObject& object = *component.owner_;
   TemplateInstance& copy = *object.instance_;
   const ObjectValues& values = objectValues_[object.instanceIndex_];
@@ -138,9 +138,9 @@ bool TemplatePool::Park(Component& component, std::unique_ptr<Component>& owner)
     if (copy.components[recorded] != component.GetHandle()) continue;
     component.ReleaseHandle();
     copy.parked[recorded] = std::move(owner);
-    return true;
+    return;
   }
-  return false;  // gained during this life
+  // Gained during this life: it goes with it.
 }
 
 GameObject* TemplatePool::TakeIdle(Transform* parent) {

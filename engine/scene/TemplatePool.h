@@ -81,8 +81,8 @@ class TemplatePool {
   bool Keep(GameObject& object, std::unique_ptr<GameObject>& owner,
             ObjectsById::node_type& idEntry);
   /// After the OnDestroy of a component destroyed on its own: keeps it aside (taking it from
-  /// `owner`) when it is one the copy was built with; false when the caller deletes it.
-  bool Park(Component& component, std::unique_ptr<Component>& owner);
+  /// `owner`) when it is one the copy was built with; otherwise `owner` keeps it, to be deleted.
+  void Park(Component& component, std::unique_ptr<Component>& owner);
   /// Whether a copy built now would be more than were ever alive at once (WorldGrowth.h).
   bool NextBuildGrows() const { return state_ != State::Never && copies_.size() >= mostCopies_; }
   /// Copies kept now (for tests).

@@ -1,12 +1,12 @@
 #include "game/analytics/AnalyticsCrew.h"
 
 #include <array>
-#include <charconv>
 
 #include "game/analytics/AnalyticsContextCreator.h"
 #include "game/analytics/AnalyticsMissions.h"
 #include "game/analytics/AnalyticsSceneValues.h"
 #include "game/analytics/AnalyticsWrap.h"
+#include "game/core/CompositeKey.h"
 #include "game/core/StringBuilder.h"
 #include "game/core/StringBuilderExtensions.h"
 #include "game/core/StringExtensions.h"
@@ -51,9 +51,7 @@ const std::string& AnalyticsCrew::SlotsObject() {
       Utils::AppendJsonValue(slot, "level", pirate->level + 1);
     }
     StringBuilderExtensions::AppendLast(slot, '}', ',');
-    char key[24] = "Slot_";
-    const char* end = std::to_chars(key + 5, key + sizeof key, i + 1).ptr;
-    Utils::AppendJsonValue(json, std::string_view(key, static_cast<size_t>(end - key)), slot,
+    Utils::AppendJsonValue(json, CompositeKey("Slot_", static_cast<int>(i) + 1).View(), slot,
                            false);
   }
   StringBuilderExtensions::AppendLast(json, '}', ',');

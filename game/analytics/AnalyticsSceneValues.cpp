@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <string_view>
 
 #include <nlohmann/json.hpp>
@@ -12,6 +11,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Runtime.h"
 #include "engine/scene/Scene.h"
+#include "game/core/CompositeKey.h"
 #include "game/core/GameData.h"
 #include "game/islands/OrderIslandConfig.h"
 #include "game/missions/Mission.h"
@@ -122,11 +122,7 @@ int AnalyticsSceneValues::LocationId() {
 
 int AnalyticsSceneValues::MissionIndex() {
   // Read for every mission event: the key is put together on the stack.
-  constexpr std::string_view kPrefix = "current_mission";
-  char key[kPrefix.size() + 12];
-  std::copy(kPrefix.begin(), kPrefix.end(), key);
-  const char* end = std::to_chars(key + kPrefix.size(), key + sizeof key, LocationId()).ptr;
-  return Prefs().GetInt(std::string_view(key, static_cast<size_t>(end - key)), 0);
+  return Prefs().GetInt(CompositeKey("current_mission", LocationId()).View(), 0);
 }
 
 std::string AnalyticsSceneValues::ConditionDescription() {

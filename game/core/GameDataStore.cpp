@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/scene/Runtime.h"
+#include "game/core/CompositeKey.h"
 #include "game/core/DateTimeBinary.h"
 #include "game/core/GameData.h"
 #include "game/core/StoredRange.h"
@@ -29,18 +30,6 @@ void SetFlag(std::string_view key, bool value) {
 std::string Composite(std::string_view prefix, int id) {
   return std::string(prefix) + std::to_string(id);
 }
-
-// The same key on the stack, for reads made every frame.
-struct CompositeKey {
-  char text[48];
-  size_t size = 0;
-  CompositeKey(std::string_view prefix, int id) {
-    size = std::min(prefix.size(), sizeof text - 12);
-    std::copy(prefix.begin(), prefix.begin() + static_cast<std::ptrdiff_t>(size), text);
-    size = static_cast<size_t>(std::to_chars(text + size, text + sizeof text, id).ptr - text);
-  }
-  std::string_view View() const { return {text, size}; }
-};
 
 std::string BuildingKey(BuildingType type, std::string_view suffix) {
   return std::string(engine::EnumToName(type)) + std::string(suffix);
