@@ -9,6 +9,7 @@
 #include <string>
 
 #include "app/sim/Bot.h"
+#include "app/sim/Captain.h"
 #include "bench/engine/AllocationCounter.h"
 #include "bench/game/BusyIsland.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -70,8 +71,12 @@ void BM_IslandSceneLoad(benchmark::State& state) {
 BENCHMARK(BM_IslandSceneLoad)->Unit(benchmark::kMillisecond);
 
 // Ten minutes of game time on the busiest island with the simulator's scripted player, as
-// `seven_sim --bot` plays it; the bot's own allocations are counted too.
+// `seven_sim --bot` plays it (argument 0: the fighter alone, whose hold fills and whose kills'
+// loot then stays in the sea) and as `seven_sim --bot --until-island 7` does (argument 1: the
+// whole-game player, who also builds, buys and sells, so the hold empties and the sea is swept);
+// the players' own allocations are counted too.
 void BM_TenMinuteBotRun(benchmark::State& state) {
+  const bool wholeGame = state.range(0) == 1;
   constexpr int kFrames = 10 * 60 * 60;
   // Counted from the end of the first minute (the island loaded, the pools filled) and, apart,
   // over the last five (every kind of event has happened by then).
@@ -90,20 +95,26 @@ void BM_TenMinuteBotRun(benchmark::State& state) {
       state.counters[name + " allocs/frame"] =
           static_cast<double>(bench::AllocationCount() - all) / n;
       // Made while the world grew: loot left in the sea by a full hold, more coins in flight
-      // at once than ever before. The rest is what a steady frame costs.
+      // at once than ever before, a building's first model. The rest is what a frame costs.
       state.counters[name + " growth allocs/frame"] =
           static_cast<double>(bench::GrowthAllocationCount() - growth) / n;
     }
   };
+  // SEVEN_BENCH_TRACE=N prints where the first N allocations after the first minute come from,
+  // SEVEN_BENCH_TRACE_LATE=N the first N of the last five minutes.
+  const char* traces = std::getenv("SEVEN_BENCH_TRACE");
+  const char* lateTraces = std::getenv("SEVEN_BENCH_TRACE_LATE");
   for (auto _ : state) {
     state.PauseTiming();
     bench::BusyIsland island(1);
     int kills = 0;
     {
       app::Bot bot(island.Runtime(), [](const std::string&) {});
+      std::unique_ptr<app::Captain> captain;
+      if (wholeGame)
+        captain =
+            std::make_unique<app::Captain>(island.Runtime(), bot, 7, [](const std::string&) {});
       state.ResumeTiming();
-      // SEVEN_BENCH_TRACE=N prints where the first N allocations of the steady frames come from.
-      const char* traces = std::getenv("SEVEN_BENCH_TRACE");
       const long before = bench::AllocationCount();
       Window steady;
       Window late;
@@ -112,9 +123,15 @@ void BM_TenMinuteBotRun(benchmark::State& state) {
           steady.Open();
           if (traces) bench::TraceAllocations(std::atoi(traces));
         }
-        if (frame == kLateFrom) late.Open();
+        if (frame == kLateFrom) {
+          late.Open();
+          if (lateTraces) bench::TraceAllocations(std::atoi(lateTraces));
+        }
         island.Runtime().Frame(1.0f / 60.0f);
-        bot.AfterFrame();
+        if (captain)
+          captain->AfterFrame();
+        else
+          bot.AfterFrame();
       }
       bench::TraceAllocations(0);
       state.counters["allocs/frame"] =
@@ -128,6 +145,11 @@ void BM_TenMinuteBotRun(benchmark::State& state) {
     state.ResumeTiming();
   }
 }
-BENCHMARK(BM_TenMinuteBotRun)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_TenMinuteBotRun)
+    ->ArgName("whole_game")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 
 }  // namespace

@@ -43,6 +43,9 @@ void TemplatePool::Adopt(GameObject& root) {
   copy->slot = copies_.size();
   copies_.push_back(std::move(copy));
   mostCopies_ = std::max(mostCopies_, copies_.size());
+  // Room for all of them to come back, made while the world grows rather than when they do.
+  if (idle_.capacity() < std::min(mostCopies_, kMaxIdle))
+    idle_.reserve(std::min(kMaxIdle, std::max(mostCopies_, 2 * idle_.capacity())));
 }
 
 void TemplatePool::Record(const std::vector<GameObject*>& objects) {

@@ -62,10 +62,12 @@ struct TemplateInstance {
 
 class TemplatePool {
  public:
-  /// Destroyed copies kept at most; one more is deleted.
-  static constexpr size_t kMaxIdle = 64;
+  /// Destroyed copies kept at most; one more is deleted. Below it a pool keeps as many as were
+  /// ever alive at once, so the next burst of that size (a sale's hundred coins) is served
+  /// whole; the memory is what the burst held anyway, and it goes with the scene.
+  static constexpr size_t kMaxIdle = 1024;
 
-  explicit TemplatePool(Scene& scene) : scene_(scene) { idle_.reserve(kMaxIdle); }
+  explicit TemplatePool(Scene& scene) : scene_(scene) {}
   ~TemplatePool();
   TemplatePool(const TemplatePool&) = delete;
   TemplatePool& operator=(const TemplatePool&) = delete;

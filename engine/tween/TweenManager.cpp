@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/WorldGrowth.h"
 #include "engine/tween/TweenSlot.h"
 
 namespace engine {
@@ -60,11 +61,14 @@ TweenSlot& TweenManager::Allocate(bool isSequence) {
   std::vector<uint32_t>& preferred = isSequence ? freeSequences_ : free_;
   std::vector<uint32_t>& other = isSequence ? free_ : freeSequences_;
   uint32_t index;
+  // More tweens alive at once than ever before: the world grows (WorldGrowth.h).
+  GrowthMark growth;
   if (!preferred.empty() || !other.empty()) {
     std::vector<uint32_t>& from = preferred.empty() ? other : preferred;
     index = from.back();
     from.pop_back();
   } else {
+    growth.Begin();
     index = static_cast<uint32_t>(pool_.size());
     pool_.push_back(std::make_unique<TweenSlot>());
     pool_.back()->index = index;

@@ -3,7 +3,6 @@
 // Tweens and TweenManager instead.
 
 #include <cstdint>
-#include <functional>
 #include <limits>
 #include <variant>
 #include <vector>
@@ -22,8 +21,8 @@ namespace engine {
 /// A value tweened between two values of T through a getter and a setter.
 template <class T>
 struct ValueTrack {
-  std::function<T()> getter;
-  std::function<void(T)> setter;
+  TweenGetter<T> getter;
+  TweenSetter<T> setter;
   T start{};
   T end{};
   bool hasFrom = false;  // start was given, the getter is not read
@@ -31,16 +30,16 @@ struct ValueTrack {
 
 /// A rotation along the shorter arc.
 struct RotationTrack {
-  std::function<Quaternion()> getter;
-  std::function<void(Quaternion)> setter;
+  TweenGetter<Quaternion> getter;
+  TweenSetter<Quaternion> setter;
   Quaternion start;
   Quaternion end;
 };
 
 /// A rotation through Euler angles, so turns of 360 degrees and more are kept.
 struct EulerTrack {
-  std::function<Quaternion()> getter;
-  std::function<void(Quaternion)> setter;
+  TweenGetter<Quaternion> getter;
+  TweenSetter<Quaternion> setter;
   Vector3 start;
   Vector3 end;
 };

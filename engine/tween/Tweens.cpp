@@ -23,8 +23,7 @@ TweenManager& Tweens::Manager() {
 }
 
 template <class T>
-Tween Tweens::MakeValue(std::function<T()> getter, std::function<void(T)> setter, T endValue,
-                        float duration) {
+Tween Tweens::MakeValue(TweenGetter<T> getter, TweenSetter<T> setter, T endValue, float duration) {
   TweenManager& manager = Manager();
   TweenSlot& slot = manager.Allocate(false);
   slot.duration = std::max(0.0f, duration);
@@ -36,27 +35,27 @@ Tween Tweens::MakeValue(std::function<T()> getter, std::function<void(T)> setter
   return manager.HandleOf(slot);
 }
 
-Tween Tweens::To(std::function<float()> getter, std::function<void(float)> setter, float endValue,
+Tween Tweens::To(TweenGetter<float> getter, TweenSetter<float> setter, float endValue,
                  float duration) {
   return MakeValue<float>(std::move(getter), std::move(setter), endValue, duration);
 }
 
-Tween Tweens::To(std::function<Vector2()> getter, std::function<void(Vector2)> setter,
-                 Vector2 endValue, float duration) {
+Tween Tweens::To(TweenGetter<Vector2> getter, TweenSetter<Vector2> setter, Vector2 endValue,
+                 float duration) {
   return MakeValue<Vector2>(std::move(getter), std::move(setter), endValue, duration);
 }
 
-Tween Tweens::To(std::function<Vector3()> getter, std::function<void(Vector3)> setter,
-                 Vector3 endValue, float duration) {
+Tween Tweens::To(TweenGetter<Vector3> getter, TweenSetter<Vector3> setter, Vector3 endValue,
+                 float duration) {
   return MakeValue<Vector3>(std::move(getter), std::move(setter), endValue, duration);
 }
 
-Tween Tweens::To(std::function<Color()> getter, std::function<void(Color)> setter, Color endValue,
+Tween Tweens::To(TweenGetter<Color> getter, TweenSetter<Color> setter, Color endValue,
                  float duration) {
   return MakeValue<Color>(std::move(getter), std::move(setter), endValue, duration);
 }
 
-Tween Tweens::Value(float from, float to, float duration, std::function<void(float)> setter) {
+Tween Tweens::Value(float from, float to, float duration, TweenSetter<float> setter) {
   return MakeValue<float>(nullptr, std::move(setter), to, duration).From(from);
 }
 

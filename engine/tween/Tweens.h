@@ -13,8 +13,6 @@
 // unless given one, and stop quietly once their target is destroyed. Transform tweens are bound
 // to the transform's object. Durations below 0 count as 0 (the end value is set at once).
 
-#include <functional>
-
 #include "engine/math/Color.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector2.h"
@@ -41,19 +39,19 @@ class Tweens {
 
   // --- values through a getter and a setter ---
   /// Tweens a value from what `getter` returns at the start to `endValue`.
-  static Tween To(std::function<float()> getter, std::function<void(float)> setter, float endValue,
+  static Tween To(TweenGetter<float> getter, TweenSetter<float> setter, float endValue,
                   float duration);
   /// Tweens a 2D value the same way.
-  static Tween To(std::function<Vector2()> getter, std::function<void(Vector2)> setter,
-                  Vector2 endValue, float duration);
+  static Tween To(TweenGetter<Vector2> getter, TweenSetter<Vector2> setter, Vector2 endValue,
+                  float duration);
   /// Tweens a 3D value the same way.
-  static Tween To(std::function<Vector3()> getter, std::function<void(Vector3)> setter,
-                  Vector3 endValue, float duration);
+  static Tween To(TweenGetter<Vector3> getter, TweenSetter<Vector3> setter, Vector3 endValue,
+                  float duration);
   /// Tweens a colour channelwise (alpha included).
-  static Tween To(std::function<Color()> getter, std::function<void(Color)> setter, Color endValue,
+  static Tween To(TweenGetter<Color> getter, TweenSetter<Color> setter, Color endValue,
                   float duration);
   /// Tweens a number from `from` to `to`, handing each value to `setter` (progress tweens).
-  static Tween Value(float from, float to, float duration, std::function<void(float)> setter);
+  static Tween Value(float from, float to, float duration, TweenSetter<float> setter);
 
   // --- transforms (bound to the transform's object) ---
   /// World position.
@@ -85,8 +83,7 @@ class Tweens {
 
  private:
   template <class T>
-  static Tween MakeValue(std::function<T()> getter, std::function<void(T)> setter, T endValue,
-                         float duration);
+  static Tween MakeValue(TweenGetter<T> getter, TweenSetter<T> setter, T endValue, float duration);
   static Tween MakeRotation(Transform& transform, bool world, Quaternion endValue, float duration);
   static Tween MakeEuler(Transform& transform, bool world, Vector3 endEuler, float duration);
   template <class Track, class End>

@@ -1,7 +1,6 @@
 #include "game/buildings/ExchangeResources.h"
 
 #include <cmath>
-#include <memory>
 
 #include "engine/content/Template.h"
 #include "engine/scene/GameObject.h"
@@ -107,14 +106,14 @@ void ExchangeResources::FlyItemFx(int amount) {
   const engine::Vector2 end = IconScreenPoint(Currency::Gold);
   const float rate = Rate();
   engine::Random& random = runtime().Rng();
-  auto remaining = std::make_shared<int>(amount);
+  const size_t sale = StartSale(amount);
   inFlight_ += amount;
   for (int i = 0; i < amount; ++i) {
     engine::GameObject* icon = scene().Instantiate(*tmpl, parent);
     if (!icon) {
       TopPanel::OnCurrencyOneItemAdded.Raise(Currency::Gold);
       --inFlight_;
-      if (--*remaining == 0) finish();
+      if (--salesLeft_[sale] == 0) finish();
       continue;
     }
     auto* rect = icon->GetComponent<engine::RectTransform>();
@@ -149,13 +148,23 @@ void ExchangeResources::FlyItemFx(int amount) {
         })
         .Append(move)
         .Join(scale)
-        .AppendCallback([this, ref, remaining, finish] {
+        .AppendCallback([this, ref, sale, finish] {
           TopPanel::OnCurrencyOneItemAdded.Raise(Currency::Gold);
           if (engine::GameObject* o = ref.Get()) scene().Destroy(*o);
           --inFlight_;
-          if (--*remaining == 0) finish();
+          if (--salesLeft_[sale] == 0) finish();
         });
   }
+}
+
+size_t ExchangeResources::StartSale(int icons) {
+  for (size_t i = 0; i < salesLeft_.size(); ++i)
+    if (salesLeft_[i] == 0) {
+      salesLeft_[i] = icons;
+      return i;
+    }
+  salesLeft_.push_back(icons);
+  return salesLeft_.size() - 1;
 }
 
 // ----------------------------------------------------------------------------- window

@@ -5,6 +5,7 @@
 // counter stepping down once per `rate` coins and the gold counter up once per coin.
 
 #include <string>
+#include <vector>
 
 #include "engine/anim/AnimationCurve.h"
 #include "engine/content/FieldVisitor.h"
@@ -63,8 +64,13 @@ class ExchangeResources : public engine::Component {
 
  private:
   void Deal(int barrels);
+  // A free entry of salesLeft_ for a new sale of `icons` icons.
+  size_t StartSale(int icons);
 
   int inFlight_ = 0;
+  // Icons still to land, sale by sale (0: a free entry): a sale finishes when its last lands,
+  // counted here rather than in a shared counter so a sale allocates nothing of its own.
+  std::vector<int> salesLeft_;
 };
 
 }  // namespace game

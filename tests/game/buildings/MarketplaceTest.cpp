@@ -111,5 +111,26 @@ TEST_F(MarketplaceTest, OneIconPerCoinAndTheBarrelCounterStepsOncePerRateCoins) 
   EXPECT_EQ(finalized, 2);
 }
 
+// Each sale finishes once, when its own last icon lands, however the sales overlap.
+TEST_F(MarketplaceTest, OverlappingSalesFinishOnceEach) {
+  StartBuilt(3.0f);
+  Grant(Currency::Barrel, 6);
+  int finalized = 0;
+  engine::Subscription f(TopPanel::OnCurrencyFinalizeCount, [&](Currency c) {
+    if (c == Currency::Gold) ++finalized;
+  });
+  Exchange().OneExchange();
+  RunSeconds(0.2f);
+  Exchange().Exchange();  // the other five, while the first sale's icons fly
+  EXPECT_EQ(Exchange().IconsInFlight(), 18);
+  RunSeconds(3.0f);
+  EXPECT_EQ(finalized, 2);
+  EXPECT_EQ(Exchange().IconsInFlight(), 0);
+  Grant(Currency::Barrel, 1);
+  Exchange().OneExchange();  // a later sale takes a finished sale's place
+  RunSeconds(3.0f);
+  EXPECT_EQ(finalized, 3);
+}
+
 }  // namespace
 }  // namespace game::testing

@@ -1,5 +1,6 @@
-// The tween callback type: in place or on the heap, copies and moves keep exactly one owner of
-// the captured state each, and empty sources make empty callbacks.
+// The in-place callable holder (tween callbacks, getters and setters): in place or on the heap,
+// copies and moves keep exactly one owner of the captured state each, empty sources make empty
+// holders, and arguments and results pass through.
 
 #include <gtest/gtest.h>
 
@@ -7,8 +8,12 @@
 #include <functional>
 #include <memory>
 
+#include <string>
+
+#include "engine/core/InlineFunction.h"
 #include "engine/tween/TweenCallback.h"
 
+using engine::InlineFunction;
 using engine::TweenCallback;
 
 namespace {
@@ -55,6 +60,19 @@ void CheckOwnership() {
 TEST(TweenCallback, CopiesAndMovesKeepOneOwnerPerCaptureInPlaceAndOnTheHeap) {
   CheckOwnership<8>();
   CheckOwnership<TweenCallback::kInlineBytes * 2>();
+}
+
+TEST(InlineFunction, PassesArgumentsAndConvertsResultsInPlaceAndOnTheHeap) {
+  std::array<char, 200> large{};
+  large[0] = 2;
+  const InlineFunction<float(int)> small = [](int x) { return x * 3; };  // int result to float
+  const InlineFunction<float(int)> big = [large](int x) { return x * large[0]; };
+  EXPECT_FLOAT_EQ(small(5), 15.0f);
+  EXPECT_FLOAT_EQ(big(5), 10.0f);
+  std::string seen;
+  InlineFunction<void(const std::string&)> keep = [&seen](const std::string& s) { seen = s; };
+  keep("sea");
+  EXPECT_EQ(seen, "sea");
 }
 
 }  // namespace
