@@ -107,6 +107,8 @@ int BuildingBrothel::CurrentGoldCoun() const {
 void BuildingBrothel::Awake() {
   BuildingBase::Awake();
   nameBuilding = Vorlane::getLocalizedString("building_name_brothel");
+  // Read with the scene rather than at the first upgrade, so that purchase does not parse it.
+  Config();
   CheckStartGame();
   CheckBrothelProperty();
   CheckLastLevel();
