@@ -9,8 +9,10 @@
 #include <vector>
 
 #include "app/common/AppOptions.h"
+#include "engine/core/Random.h"
 #include "engine/scene/Runtime.h"
 #include "engine/scene/Scene.h"
+#include "engine/time/DeviceClock.h"
 #include "game/core/GameData.h"
 #include "game/enemies/Enemies.h"
 #include "game/islands/SceneTransition.h"
@@ -26,6 +28,9 @@ using nlohmann::json;
 // The last island: thirteen spawn points, the most of any, bosses included.
 constexpr int kBusiestScene = 6;
 constexpr const char* kBusiestTag = "elven_lands";
+constexpr float kFrameSeconds = 1.0f / 60.0f;
+// 2026-06-01 00:00 UTC: any fixed date; the run's timers start from it.
+constexpr long long kClockStart = 1780272000000LL;
 
 const fs::path& SourceAssets() {
   static const fs::path root = SEVEN_BENCH_ASSETS_DIR;
@@ -107,12 +112,18 @@ int BusyIsland::SceneNumber() {
 }
 
 BusyIsland::BusyIsland(int copies) {
+  // The hit and dodge rolls come from one generator for the whole process; started again here,
+  // each workload plays as the game's first session in a process does, whatever ran before.
+  game::GameData::CachedRandom() = engine::Random(game::GameData::RandomSeed);
   app::AppOptions options;
   options.assetsDir = MultipliedAssets(copies);
   options.inMemory = true;
   options.island = kBusiestScene;
+  options.steppedClock = true;
+  options.clockStartMilliseconds = kClockStart;
   session_ = std::make_unique<app::GameSession>(options);
   if (!session_->Start()) throw std::runtime_error("the game did not start");
+  clock_ = dynamic_cast<engine::ManualClock*>(&Runtime().Device());
   // Room for every enemy of the largest sea, so the workload's own list never grows mid-run.
   enemies_.reserve(static_cast<size_t>(copies) * 64);
 }
@@ -136,8 +147,13 @@ void BusyIsland::WarmUp() {
 
 void BusyIsland::Frame() {
   KeepShipFighting();
-  Runtime().Frame(1.0f / 60.0f);
+  Advance();
   ++frame_;
+}
+
+void BusyIsland::Advance() {
+  Runtime().Frame(kFrameSeconds);
+  if (clock_) clock_->AdvanceSeconds(kFrameSeconds);
 }
 
 int BusyIsland::LiveEnemies() {

@@ -2,13 +2,19 @@
 // The busiest island as a benchmark workload: the last island with its enemy spawn points copied
 // K times around the island (each copy turned about the island's centre and given its own timer
 // id), played headless with the ship kept alive next to a live enemy so volleys fly both ways,
-// kills drop loot and the currency counters animate.
+// kills drop loot and the currency counters animate. As in the simulator, the device clock
+// follows the frames from a fixed date, so respawns and other wall-clock waits pass in game time
+// and every run plays the same whatever the machine's speed.
 
 #include <filesystem>
 #include <memory>
 #include <vector>
 
 #include "app/common/GameSession.h"
+
+namespace engine {
+class ManualClock;
+}  // namespace engine
 
 namespace game {
 class Enemies;
@@ -31,6 +37,8 @@ class BusyIsland {
   void WarmUp();
   /// One frame of 1/60 s with the ship kept in the fight.
   void Frame();
+  /// One frame of 1/60 s as the game plays it, the device clock moved on by as much.
+  void Advance();
   /// Live enemies now.
   int LiveEnemies();
 
@@ -41,6 +49,7 @@ class BusyIsland {
   void KeepShipFighting();
 
   std::unique_ptr<app::GameSession> session_;
+  engine::ManualClock* clock_ = nullptr;
   std::vector<game::Enemies*> enemies_;  // reused, so the workload itself allocates nothing
   int frame_ = 0;
 };

@@ -127,7 +127,7 @@ void BM_TenMinuteBotRun(benchmark::State& state) {
           late.Open();
           if (lateTraces) bench::TraceAllocations(std::atoi(lateTraces));
         }
-        island.Runtime().Frame(1.0f / 60.0f);
+        island.Advance();
         if (captain)
           captain->AfterFrame();
         else
