@@ -31,9 +31,21 @@ std::string Composite(std::string_view prefix, int id) {
   return std::string(prefix) + std::to_string(id);
 }
 
-std::string BuildingKey(BuildingType type, std::string_view suffix) {
-  return std::string(engine::EnumToName(type)) + std::string(suffix);
+// Calls use(key) with the building's name and `suffix` put together on the stack: the keys are
+// read every frame by the income timers and written on every purchase.
+template <class Use>
+decltype(auto) WithBuildingKey(BuildingType type, std::string_view suffix, Use&& use) {
+  const std::string_view name = engine::EnumToName(type);
+  char key[64];
+  if (name.size() + suffix.size() > sizeof key)
+    return use(std::string_view(std::string(name) + std::string(suffix)));
+  std::copy(name.begin(), name.end(), key);
+  std::copy(suffix.begin(), suffix.end(), key + name.size());
+  return use(std::string_view(key, name.size() + suffix.size()));
 }
+
+constexpr std::string_view kLevelSuffix = "_building_level";
+constexpr std::string_view kStatusSuffix = "_building_status";
 
 }  // namespace
 
@@ -136,31 +148,29 @@ void GameData::SetMissionConditionProgress(int locationId, int progress) {
 }
 
 std::string GameData::BuildingTypeToSaveString(BuildingType type) {
-  return BuildingKey(type, "_building_level");
+  return std::string(engine::EnumToName(type)) + std::string(kLevelSuffix);
 }
 int GameData::GetBuildingLevel(BuildingType type) {
-  // Read every frame by the income timers: the key is put together without the heap.
-  constexpr std::string_view kSuffix = "_building_level";
-  const std::string_view name = engine::EnumToName(type);
-  char key[96];
-  if (name.size() + kSuffix.size() > sizeof key)
-    return Store().GetInt(BuildingTypeToSaveString(type), 0);
-  std::copy(name.begin(), name.end(), key);
-  std::copy(kSuffix.begin(), kSuffix.end(), key + name.size());
-  return Store().GetInt(std::string_view(key, name.size() + kSuffix.size()), 0);
+  return WithBuildingKey(type, kLevelSuffix,
+                         [](std::string_view key) { return Store().GetInt(key, 0); });
 }
 void GameData::SetBuildingLevel(BuildingType type, int level) {
-  Store().SetInt(BuildingTypeToSaveString(type), level);
+  WithBuildingKey(type, kLevelSuffix,
+                  [level](std::string_view key) { Store().SetInt(key, level); });
 }
 BuildingStatus GameData::GetBuildingStatus(BuildingType type) {
-  const std::string key = BuildingKey(type, "_building_status");
-  const std::string stored = Store().GetString(key, "None");
-  if (auto status = engine::EnumFromName<BuildingStatus>(stored)) return *status;
-  engine::Log::Warning("GameData: unknown building status \"" + stored + "\" under " + key);
-  return BuildingStatus::None;
+  return WithBuildingKey(type, kStatusSuffix, [](std::string_view key) {
+    const std::string stored = Store().GetString(key, "None");
+    if (auto status = engine::EnumFromName<BuildingStatus>(stored)) return *status;
+    engine::Log::Warning("GameData: unknown building status \"" + stored + "\" under " +
+                         std::string(key));
+    return BuildingStatus::None;
+  });
 }
 void GameData::SetBuildingStatus(BuildingType type, BuildingStatus status) {
-  Store().SetString(BuildingKey(type, "_building_status"), engine::EnumToName(status));
+  WithBuildingKey(type, kStatusSuffix, [status](std::string_view key) {
+    Store().SetString(key, engine::EnumToName(status));
+  });
 }
 
 void GameData::SetTime(int id, engine::DateTime time) {
