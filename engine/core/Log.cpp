@@ -77,6 +77,11 @@ LogLevel Log::MinimumLevel() {
   return State().minimumLevel;
 }
 
+bool Log::Writes(LogLevel level) {
+  const LogState& state = State();
+  return (state.sink && state.depth == 0) || level >= state.minimumLevel;
+}
+
 std::string_view Log::LevelName(LogLevel level) {
   switch (level) {
     case LogLevel::Debug:

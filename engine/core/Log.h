@@ -36,6 +36,9 @@ class Log {
   static void SetMinimumLevel(LogLevel level);
   /// The current minimum level of the default sink (Debug at start).
   static LogLevel MinimumLevel();
+  /// Whether a line at `level` reaches anyone (a custom sink sees every line): asked before a
+  /// line is put together only for the log, so a quiet log costs nothing.
+  static bool Writes(LogLevel level);
   /// The text of a level as the default sink prints it: "debug", "warning" or "error".
   static std::string_view LevelName(LogLevel level);
 };

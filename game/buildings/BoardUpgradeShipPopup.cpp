@@ -102,7 +102,8 @@ BuildingShipyard* BoardUpgradeShipPopup::Shipyard() const {
 }
 
 void BoardUpgradeShipPopup::OnBuy(CellType stat) {
-  engine::Log::Debug(engine::Format("BUY CLICK OnBuy{0}ButtonClick", engine::EnumToName(stat)));
+  if (engine::Log::Writes(engine::LogLevel::Debug))
+    engine::Log::Debug(engine::Format("BUY CLICK OnBuy{0}ButtonClick", engine::EnumToName(stat)));
   BuildingShipyard* shipyard = Shipyard();
   if (!shipyard) return;
   shipyard->ProcessUpgrade(stat);

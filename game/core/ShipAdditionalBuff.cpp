@@ -43,7 +43,8 @@ void ShipAdditionalBuff::Set(BuffType type, float value) {
   const std::string_view key = ValueKey(type);
   if (key.empty()) return;
   Store().SetFloat(key, value);
-  engine::Log::Debug(engine::Format("Deb set {0} {1}", key, value));
+  if (engine::Log::Writes(engine::LogLevel::Debug))
+    engine::Log::Debug(engine::Format("Deb set {0} {1}", key, value));
   Store().SetInt(kCountKey, Store().GetInt(kCountKey, 0) + 1);
 }
 

@@ -57,7 +57,8 @@ void ShipBuffsStatsHolder::Set(BuffType type, int level) {
   const BuffKeys* keys = Find(type);
   if (!keys) return;
   Store().SetInt(keys->levelKey, level);
-  engine::Log::Debug(engine::Format("Deb set {0} {1}", keys->levelKey, level));
+  if (engine::Log::Writes(engine::LogLevel::Debug))
+    engine::Log::Debug(engine::Format("Deb set {0} {1}", keys->levelKey, level));
   Store().SetInt(kBuffsCountKey, Store().GetInt(kBuffsCountKey, 0) + 1);
   Vorlane::trackEvent(keys->eventName, level, GameData::IslandNumber());
 }

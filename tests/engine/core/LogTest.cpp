@@ -54,7 +54,10 @@ TEST_F(LogTest, SetSinkReturnsThePreviousSinkAndEmptyRestoresTheDefault) {
 
 TEST_F(LogTest, CustomSinksSeeLinesBelowTheMinimumLevel) {
   Log::SetMinimumLevel(LogLevel::Error);
+  EXPECT_FALSE(Log::Writes(LogLevel::Debug)) << "the default sink drops it";
+  EXPECT_TRUE(Log::Writes(LogLevel::Error));
   LogCapture capture;
+  EXPECT_TRUE(Log::Writes(LogLevel::Debug)) << "a custom sink sees every line";
   Log::Debug("quiet");
   EXPECT_EQ(capture.Count(LogLevel::Debug), 1);
 }
