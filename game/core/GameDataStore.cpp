@@ -27,10 +27,6 @@ void SetFlag(std::string_view key, bool value) {
   Store().SetInt(key, value ? 1 : 0);
 }
 
-std::string Composite(std::string_view prefix, int id) {
-  return std::string(prefix) + std::to_string(id);
-}
-
 // Calls use(key) with the building's name and `suffix` put together on the stack: the keys are
 // read every frame by the income timers and written on every purchase.
 template <class Use>
@@ -134,13 +130,13 @@ int GameData::GetCurrentMission(int locationId) {
   return Store().GetInt(CompositeKey("current_mission", locationId).View(), 0);
 }
 void GameData::SetCurrentMission(int locationId, int missionIdx) {
-  Store().SetInt(Composite("current_mission", locationId), missionIdx);
+  Store().SetInt(CompositeKey("current_mission", locationId).View(), missionIdx);
 }
 std::string GameData::GetMissionConditionString(int locationId) {
-  return Composite("mission_condition", locationId);
+  return std::string(CompositeKey("mission_condition", locationId).View());
 }
 int GameData::GetMissionConditionProgress(int locationId) {
-  return Store().GetInt(GetMissionConditionString(locationId), 0);
+  return Store().GetInt(CompositeKey("mission_condition", locationId).View(), 0);
 }
 void GameData::SetMissionConditionProgress(int locationId, int progress) {
   // Written on every kill: the key is put together on the stack.
@@ -148,7 +144,7 @@ void GameData::SetMissionConditionProgress(int locationId, int progress) {
 }
 
 std::string GameData::BuildingTypeToSaveString(BuildingType type) {
-  return std::string(engine::EnumToName(type)) + std::string(kLevelSuffix);
+  return WithBuildingKey(type, kLevelSuffix, [](std::string_view key) { return std::string(key); });
 }
 int GameData::GetBuildingLevel(BuildingType type) {
   return WithBuildingKey(type, kLevelSuffix,

@@ -293,6 +293,11 @@ TEST_F(PathFollower, ASinglePointHoldsTheTargetOnIt) {
   EXPECT_EQ(Visits(MovementType::Line, 1, 4), (std::vector<int>{0}));
 }
 
+template <class Kind>
+float& ShootTimerOf(Enemies& enemy) {
+  return dynamic_cast<Kind&>(enemy).shootTimer;
+}
+
 // A warship brought back by its spawn point is the destroyed one made new: its hull built again
 // (one hull, painted, the builder gone), its fight state from zero, and it dies once more.
 TEST_F(EnemyShips, ARespawnedShipOfEveryKindIsTheKeptCopyWithOneFreshHull) {
@@ -301,18 +306,12 @@ TEST_F(EnemyShips, ARespawnedShipOfEveryKindIsTheKeptCopyWithOneFreshHull) {
     float& (*shootTimer)(Enemies&);  // nullptr: it never fires
   };
   const Kind kinds[] = {
-      {"enemies/warship",
-       [](Enemies& e) -> float& { return dynamic_cast<Warship&>(e).shootTimer; }},
-      {"enemies/fast_warship",
-       [](Enemies& e) -> float& { return dynamic_cast<FastWarship&>(e).shootTimer; }},
-      {"enemies/fastship",
-       [](Enemies& e) -> float& { return dynamic_cast<Fastship&>(e).shootTimer; }},
-      {"enemies/fleeing_warship",
-       [](Enemies& e) -> float& { return dynamic_cast<FleeingWarship&>(e).shootTimer; }},
-      {"enemies/mobile_warship",
-       [](Enemies& e) -> float& { return dynamic_cast<MobileWarship&>(e).shootTimer; }},
-      {"enemies/boss_warship",
-       [](Enemies& e) -> float& { return dynamic_cast<Warship&>(e).shootTimer; }},
+      {"enemies/warship", &ShootTimerOf<Warship>},
+      {"enemies/fast_warship", &ShootTimerOf<FastWarship>},
+      {"enemies/fastship", &ShootTimerOf<Fastship>},
+      {"enemies/fleeing_warship", &ShootTimerOf<FleeingWarship>},
+      {"enemies/mobile_warship", &ShootTimerOf<MobileWarship>},
+      {"enemies/boss_warship", &ShootTimerOf<Warship>},
       {"enemies/merchant_ship", nullptr},
   };
   MakeShip(Vector3{0, 0, -400});
