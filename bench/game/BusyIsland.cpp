@@ -6,7 +6,10 @@
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <string>
+#include <system_error>
 #include <vector>
+
+#include <unistd.h>
 
 #include "app/common/AppOptions.h"
 #include "engine/core/Random.h"
@@ -31,6 +34,21 @@ constexpr const char* kBusiestTag = "elven_lands";
 constexpr float kFrameSeconds = 1.0f / 60.0f;
 // 2026-06-01 00:00 UTC: any fixed date; the run's timers start from it.
 constexpr long long kClockStart = 1780272000000LL;
+
+// The process's own folder for mirrored content, so benchmark processes can run side by side;
+// removed when the process ends.
+const fs::path& ProcessFolder() {
+  struct Folder {
+    fs::path path =
+        fs::temp_directory_path() / ("seven_bench_assets." + std::to_string(getpid()));
+    ~Folder() {
+      std::error_code ignored;
+      fs::remove_all(path, ignored);
+    }
+  };
+  static const Folder folder;
+  return folder.path;
+}
 
 const fs::path& SourceAssets() {
   static const fs::path root = SEVEN_BENCH_ASSETS_DIR;
@@ -92,10 +110,11 @@ void MultiplySpawnPoints(json& spawns, int copies, const fs::path& templates) {
 }  // namespace
 
 fs::path MultipliedAssets(int copies) {
-  const fs::path root = fs::temp_directory_path() / "seven_bench_assets" / std::to_string(copies);
+  const fs::path root = ProcessFolder() / std::to_string(copies);
   const fs::path spawnsFile =
       root / "templates" / "enemies" / (std::string(kBusiestTag) + "_spawns.json");
-  // Built afresh every run: a folder left by an older checkout would link to its assets.
+  // Built afresh: a folder left by a process that ended early (under the same id) may link to
+  // another checkout's assets.
   fs::remove_all(root);
   Mirror(SourceAssets(), root, {"templates"});
   Mirror(SourceAssets() / "templates", root / "templates", {"enemies"});
@@ -111,7 +130,7 @@ int BusyIsland::SceneNumber() {
   return kBusiestScene;
 }
 
-BusyIsland::BusyIsland(int copies) {
+BusyIsland::BusyIsland(int copies, const std::vector<app::PrefOverride>& prefs) {
   // The hit and dodge rolls come from one generator for the whole process; started again here,
   // each workload plays as the game's first session in a process does, whatever ran before.
   game::GameData::CachedRandom() = engine::Random(game::GameData::RandomSeed);
@@ -121,6 +140,7 @@ BusyIsland::BusyIsland(int copies) {
   options.island = kBusiestScene;
   options.steppedClock = true;
   options.clockStartMilliseconds = kClockStart;
+  options.prefs = prefs;
   session_ = std::make_unique<app::GameSession>(options);
   if (!session_->Start()) throw std::runtime_error("the game did not start");
   clock_ = dynamic_cast<engine::ManualClock*>(&Runtime().Device());

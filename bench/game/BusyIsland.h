@@ -23,13 +23,14 @@ class Enemies;
 namespace bench {
 
 /// A content folder that mirrors assets/ with the island's spawns template multiplied `copies`
-/// times; built once per count under the system's temporary folder.
+/// times; built per call in the process's own folder under the system's temporary folder.
 std::filesystem::path MultipliedAssets(int copies);
 
 class BusyIsland {
  public:
-  /// The game started on the busiest island from a mirrored content folder, not yet warmed up.
-  explicit BusyIsland(int copies);
+  /// The game started on the busiest island from a mirrored content folder, not yet warmed up,
+  /// with `prefs` in the store before it starts (a building already built, say).
+  explicit BusyIsland(int copies, const std::vector<app::PrefOverride>& prefs = {});
   ~BusyIsland();
 
   engine::Runtime& Runtime() { return session_->Runtime(); }

@@ -12,6 +12,7 @@
 #include "app/sim/Captain.h"
 #include "bench/engine/AllocationCounter.h"
 #include "bench/game/BusyIsland.h"
+#include "bench/game/HoldSeller.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/scene/Runtime.h"
 #include "engine/scene/Scene.h"
@@ -145,6 +146,63 @@ void BM_TenMinuteBotRun(benchmark::State& state) {
     state.ResumeTiming();
   }
 }
+// The fighter's steady loop on the busiest island, its marketplace built: fight until the hold is
+// full, sail to the marketplace, sell it all, sail back. Nothing new happens in it after a
+// while (no purchase, no mission's new windows) and the loot is collected, so the world stops
+// growing: after half an hour to settle, ten more minutes are counted, with the frames that
+// allocated at all.
+void BM_SteadyLoopFrames(benchmark::State& state) {
+  constexpr int kSettleFrames = 30 * 60 * 60;
+  constexpr int kCountedFrames = 10 * 60 * 60;
+  const char* traces = std::getenv("SEVEN_BENCH_TRACE");
+  for (auto _ : state) {
+    state.PauseTiming();
+    app::PrefOverride market;
+    market.key = "Marketplace_building_level";
+    market.type = app::PrefOverride::Type::Int;
+    market.intValue = 1;
+    bench::BusyIsland island(1, {market});
+    {
+      app::Bot bot(island.Runtime(), [](const std::string&) {});
+      bench::HoldSeller seller(island.Runtime(), bot);
+      auto play = [&] {
+        island.Advance();
+        seller.AfterFrame();
+        bot.AfterFrame();
+      };
+      for (int frame = 0; frame < kSettleFrames; ++frame) play();
+      const int salesBefore = seller.Sales();
+      const int killsBefore = bot.Kills();
+      if (traces) bench::TraceAllocations(std::atoi(traces));
+      const long before = bench::AllocationCount();
+      const long grownBefore = bench::GrowthAllocationCount();
+      int allocating = 0;
+      int growing = 0;
+      state.ResumeTiming();
+      for (int frame = 0; frame < kCountedFrames; ++frame) {
+        const long all = bench::AllocationCount();
+        const long grown = bench::GrowthAllocationCount();
+        play();
+        allocating += bench::AllocationCount() != all ? 1 : 0;
+        growing += bench::GrowthAllocationCount() != grown ? 1 : 0;
+      }
+      state.PauseTiming();
+      bench::TraceAllocations(0);
+      state.counters["allocs/frame"] =
+          static_cast<double>(bench::AllocationCount() - before) / kCountedFrames;
+      state.counters["growth allocs/frame"] =
+          static_cast<double>(bench::GrowthAllocationCount() - grownBefore) / kCountedFrames;
+      // Frames that allocated, and of them the ones in which the world grew.
+      state.counters["allocating frames"] = allocating;
+      state.counters["growing frames"] = growing;
+      state.counters["kills"] = bot.Kills() - killsBefore;
+      state.counters["sales"] = seller.Sales() - salesBefore;
+    }
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_SteadyLoopFrames)->Unit(benchmark::kMillisecond)->Iterations(1);
+
 BENCHMARK(BM_TenMinuteBotRun)
     ->ArgName("whole_game")
     ->Arg(0)

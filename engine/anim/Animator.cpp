@@ -30,6 +30,13 @@ void Animator::Record(AnimatorEventKind kind, std::string_view name, float value
     for (auto it = events_.begin(); it != dropped; ++it) spareNames_.push_back(std::move(it->name));
     events_.erase(events_.begin(), dropped);
   }
+  // An animator whose record outgrows twice a usual life's room is a long-lived one (the
+  // player's ship): the record takes its whole bound at once rather than growing in steps an
+  // hour into the game.
+  if (events_.size() == events_.capacity() && events_.size() >= 2 * kUsualEvents) {
+    events_.reserve(2 * kEventHistory);
+    spareNames_.reserve(kEventHistory);
+  }
   std::string text;
   if (!spareNames_.empty()) {
     text = std::move(spareNames_.back());

@@ -9,6 +9,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Runtime.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/WorldGrowth.h"
 #include "game/core/GameData.h"
 #include "game/loot/TakeBarrels.h"
 #include "game/loot/TakeCoin.h"
@@ -39,6 +40,9 @@ void DroppedLootManager::SpawnLoot(int barrels, int coins, float x, float y, flo
   const float w = rng.Range(-positionOffset, positionOffset);
   DroppedLoot record(barrels, coins, x + u, y, z + w);
   record.Spawn(owner_.scene(), owner_, tmpl);
+  // More loot lying in the sea than ever before is the world growing, as its pile's copy is.
+  engine::GrowthMark growth;
+  if (droppedLoots.size() == droppedLoots.capacity()) growth.Begin();
   droppedLoots.push_back(std::move(record));
 }
 
