@@ -39,8 +39,7 @@ constexpr long long kClockStart = 1780272000000LL;
 // removed when the process ends.
 const fs::path& ProcessFolder() {
   struct Folder {
-    fs::path path =
-        fs::temp_directory_path() / ("seven_bench_assets." + std::to_string(getpid()));
+    fs::path path = fs::temp_directory_path() / ("seven_bench_assets." + std::to_string(getpid()));
     ~Folder() {
       std::error_code ignored;
       fs::remove_all(path, ignored);

@@ -38,8 +38,8 @@ void HoldSeller::AfterFrame() {
   // Entering the marketplace's zone shows its exchange window; a player then sells it all.
   game::UIManager* manager = game::UIManager::Find();
   engine::GameObject* shown = manager ? manager->exchangeWindow.Get() : nullptr;
-  auto* window = shown && shown->ActiveInHierarchy() ? shown->GetComponent<game::ExchangeWindow>()
-                                                     : nullptr;
+  auto* window =
+      shown && shown->ActiveInHierarchy() ? shown->GetComponent<game::ExchangeWindow>() : nullptr;
   engine::Button* sellAll = window ? window->allExchengeButton.Get() : nullptr;
   if (sellAll && runtime_.Service<engine::UiSystem>().Click(*sellAll)) {
     ++sales_;
