@@ -1,5 +1,6 @@
 // The game's own workloads: a frame of the busiest island at 1 to 32 times its spawn points, an
-// island scene load, and a whole ten-minute run with the simulator's scripted player.
+// island scene load, a whole ten-minute run with the simulator's scripted players, and the
+// fighter's steady loop of fighting and selling.
 
 #include <benchmark/benchmark.h>
 
@@ -146,6 +147,13 @@ void BM_TenMinuteBotRun(benchmark::State& state) {
     state.ResumeTiming();
   }
 }
+BENCHMARK(BM_TenMinuteBotRun)
+    ->ArgName("whole_game")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+
 // The fighter's steady loop on the busiest island, its marketplace built: fight until the hold is
 // full, sail to the marketplace, sell it all, sail back. Nothing new happens in it after a
 // while (no purchase, no mission's new windows) and the loot is collected, so the world stops
@@ -202,12 +210,5 @@ void BM_SteadyLoopFrames(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_SteadyLoopFrames)->Unit(benchmark::kMillisecond)->Iterations(1);
-
-BENCHMARK(BM_TenMinuteBotRun)
-    ->ArgName("whole_game")
-    ->Arg(0)
-    ->Arg(1)
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(1);
 
 }  // namespace
