@@ -159,15 +159,34 @@ TEST(PhysicsQueries, GoneCollidersAreNotHit) {
       {"object deactivated",
        [](PhysicsTestScene&, GameObject& island) { island.SetActive(false); }},
       {"destroy asked", [](PhysicsTestScene& t, GameObject& island) { t.scene().Destroy(island); }},
+      {"collider's destroy asked",
+       [](PhysicsTestScene& t, GameObject& island) {
+         t.scene().Destroy(*island.GetComponent<Collider>());
+       }},
       {"layer changed", [](PhysicsTestScene&, GameObject& island) { island.SetLayer(0); }},
   };
-  for (const Way& way : ways) {
-    SCOPED_TRACE(way.name);
-    LineOfFire t;
-    way.remove(t, t.island);
-    RaycastHit hit;
-    EXPECT_FALSE(t.world().Linecast(t.from, t.to, hit, kBarrierMask));
+  // Between steps, whether or not queries re-read moved transforms.
+  for (const bool autoSync : {true, false}) {
+    for (const Way& way : ways) {
+      SCOPED_TRACE(std::string(way.name) + (autoSync ? "" : ", without auto sync"));
+      LineOfFire t;
+      t.world().SetAutoSyncTransforms(autoSync);
+      way.remove(t, t.island);
+      RaycastHit hit;
+      EXPECT_FALSE(t.world().Linecast(t.from, t.to, hit, kBarrierMask));
+    }
   }
+}
+
+TEST(PhysicsQueries, ALayerTakenAwayAndGivenBackCountsAtOnce) {
+  LineOfFire t;
+  t.world().SetAutoSyncTransforms(false);
+  RaycastHit hit;
+  t.island.SetLayer(0);
+  EXPECT_FALSE(t.world().Linecast(t.from, t.to, hit, kBarrierMask));
+  t.island.SetLayer(kBarrierLayer);
+  ASSERT_TRUE(t.world().Linecast(t.from, t.to, hit, kBarrierMask));
+  EXPECT_EQ(hit.collider->gameObject().Name(), "island");
 }
 
 TEST(PhysicsQueries, ObstacleProbeIgnoresTheProbersOwnCollider) {
