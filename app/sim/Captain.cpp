@@ -6,6 +6,7 @@
 
 #include "app/sim/Bot.h"
 #include "app/sim/StateSnapshot.h"
+#include "app/sim/WindowPress.h"
 #include "engine/core/EnumNames.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Runtime.h"
@@ -74,12 +75,6 @@ int Count(Currency currency) {
   return wallet ? wallet->GetCount(currency) : 0;
 }
 
-game::BuildingBase* BuildingOf(BuildingType type) {
-  game::GameData* data = game::GameData::Instance();
-  engine::GameObject* object = data ? data->BuildingObject(type) : nullptr;
-  return object ? object->GetComponent<game::BuildingBase>() : nullptr;
-}
-
 template <class T>
 T* BuildingAs(BuildingType type) {
   game::BuildingBase* building = BuildingOf(type);
@@ -127,13 +122,6 @@ std::optional<int> BuffPrice(game::BuffType type) {
   return next ? std::optional<int>(next->Price) : std::nullopt;
 }
 
-template <class T>
-T* OpenWindow(engine::Ref<engine::GameObject> game::UIManager::*slot) {
-  game::UIManager* manager = game::UIManager::Find();
-  engine::GameObject* object = manager ? (manager->*slot).Get() : nullptr;
-  return object && object->ActiveInHierarchy() ? object->GetComponent<T>() : nullptr;
-}
-
 game::BoardShipPopupCell* CellOf(game::BoardUpgradeShipPopup& popup, CellType stat) {
   switch (stat) {
     case CellType::Damage:
@@ -164,10 +152,6 @@ game::AcademyPopupCell* CellOf(game::AcademyPopup& popup, game::BuffType buff) {
     default:
       return nullptr;
   }
-}
-
-bool Press(engine::Runtime& runtime, engine::Button* button) {
-  return button && runtime.Service<engine::UiSystem>().Click(*button);
 }
 
 }  // namespace
@@ -505,7 +489,7 @@ bool Captain::Act() {
     }
     case Job::ShipStat: {
       auto* popup =
-          OpenWindow<game::BoardUpgradeShipPopup>(&game::UIManager::boardUpgraadeShipPopup);
+          ShownWindow<game::BoardUpgradeShipPopup>(&game::UIManager::boardUpgraadeShipPopup);
       if (!popup) return false;
       game::BoardShipPopupCell* cell = CellOf(*popup, errand_.stat);
       const int before = game::BuildingShipyard::StoredLevel(errand_.stat);
@@ -520,7 +504,7 @@ bool Captain::Act() {
     case Job::BrothelIncome:
     case Job::BrothelCapacity:
     case Job::BrothelCollect: {
-      auto* window = OpenWindow<game::BrothelWindow>(&game::UIManager::brothelWindow);
+      auto* window = ShownWindow<game::BrothelWindow>(&game::UIManager::brothelWindow);
       if (!window) return false;
       const int gold = Count(Currency::Gold);
       const int levels =
@@ -541,7 +525,7 @@ bool Captain::Act() {
       return true;
     }
     case Job::Exchange: {
-      auto* window = OpenWindow<game::ExchangeWindow>(&game::UIManager::exchangeWindow);
+      auto* window = ShownWindow<game::ExchangeWindow>(&game::UIManager::exchangeWindow);
       if (!window) return false;
       const int before = Count(Currency::Barrel);
       if (!Press(runtime_, window->allExchengeButton.Get()))
@@ -553,7 +537,7 @@ bool Captain::Act() {
       return true;
     }
     case Job::Academy: {
-      auto* popup = OpenWindow<game::AcademyPopup>(&game::UIManager::academyPopup);
+      auto* popup = ShownWindow<game::AcademyPopup>(&game::UIManager::academyPopup);
       if (!popup) return false;
       game::AcademyPopupCell* cell = CellOf(*popup, errand_.buff);
       const int marks = Count(Currency::BlackMark);

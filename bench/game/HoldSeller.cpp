@@ -1,10 +1,8 @@
 #include "bench/game/HoldSeller.h"
 
 #include "app/sim/Bot.h"
+#include "app/sim/WindowPress.h"
 #include "engine/scene/GameObject.h"
-#include "engine/scene/Runtime.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/UiSystem.h"
 #include "game/buildings/BuildingBase.h"
 #include "game/buildings/ExchangeWindow.h"
 #include "game/buildings/IEnterBuildingPlaceholders.h"
@@ -30,18 +28,13 @@ void HoldSeller::AfterFrame() {
     bot_.SetErrand(std::nullopt);
   }
   if (!selling_ && barrels < hold->HoldSize()) return;
-  engine::GameObject* market = data->BuildingObject(game::BuildingType::Marketplace);
-  auto* building = market ? market->GetComponent<game::BuildingBase>() : nullptr;
+  game::BuildingBase* building = app::BuildingOf(game::BuildingType::Marketplace);
   game::IEnterBuildingPlaceholders* zone = building ? building->Placeholder() : nullptr;
   if (!zone) return;
   selling_ = true;
   // Entering the marketplace's zone shows its exchange window; a player then sells it all.
-  game::UIManager* manager = game::UIManager::Find();
-  engine::GameObject* shown = manager ? manager->exchangeWindow.Get() : nullptr;
-  auto* window =
-      shown && shown->ActiveInHierarchy() ? shown->GetComponent<game::ExchangeWindow>() : nullptr;
-  engine::Button* sellAll = window ? window->allExchengeButton.Get() : nullptr;
-  if (sellAll && runtime_.Service<engine::UiSystem>().Click(*sellAll)) {
+  auto* window = app::ShownWindow<game::ExchangeWindow>(&game::UIManager::exchangeWindow);
+  if (window && app::Press(runtime_, window->allExchengeButton.Get())) {
     ++sales_;
     selling_ = false;
     bot_.SetErrand(std::nullopt);
